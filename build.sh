@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds Tarnel, then starts it (./build.sh run) or passes its whole test suite
+# (./build.sh test). Installs the Debian packages it needs when they are missing.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PAQUETS=(g++ cmake make pkg-config clang-format libgtkmm-2.4-dev libicu-dev zlib1g-dev
+         googletest libgtest-dev libbenchmark-dev xvfb xauth)
+JOBS=$(nproc)
+
+installer_paquets() {
+  local manquants=()
+  for p in "${PAQUETS[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+  done
+  [ ${#manquants[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y "${manquants[@]}"
+  else
+    echo "Paquets manquants. Installez-les, puis relancez :" >&2
+    echo "  sudo apt-get install -y ${manquants[*]}" >&2
+    exit 1
+  fi
+}
+
+construire() {  # folder, extra cmake options...
+  local dossier=$1; shift
+  cmake -S . -B "$dossier" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dossier" -j "$JOBS"
+}
+
+verifier_format() {
+  git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run -Werror
+}
+
+case "${1:-}" in
+  run)
+    installer_paquets
+    construire build
+    exec build/tarnel/tarnel-cli lister
+    ;;
+  test)
+    installer_paquets
+    verifier_format
+    construire build
+    ctest --test-dir build --output-on-failure -j "$JOBS"
+    # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    construire build-sanitizers -DTARNEL_SANITIZE=ON -DTARNEL_BENCH=OFF
+    ctest --test-dir build-sanitizers --output-on-failure -j "$JOBS" -L core
+    ;;
+  *)
+    echo "usage : ./build.sh run | test" >&2
+    exit 2
+    ;;
+esac

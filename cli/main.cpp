@@ -1,0 +1,35 @@
+// tarnel-cli: the command-line face of Tarnel.
+#include <iostream>
+#include <string_view>
+
+#include "cli/Commandes.h"
+
+namespace {
+
+struct TCommande {
+  std::string_view Nom;
+  int (*Executer)(const TArguments&);
+};
+
+constexpr TCommande Commandes[] = {
+    {"lister", CommandeLister},
+};
+
+constexpr const char* Usage =
+    "usage : tarnel-cli COMMANDE [OPTIONS]\n"
+    "commandes :\n"
+    "  lister      la liste des infinitifs, triée comme la fenêtre de sélection\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << Usage;
+    return 2;
+  }
+  const std::string_view nom = argv[1];
+  for (const TCommande& c : Commandes)
+    if (c.Nom == nom) return c.Executer(TArguments(argv + 2, argv + argc));
+  std::cerr << "tarnel-cli : commande inconnue « " << nom << " »\n" << Usage;
+  return 2;
+}

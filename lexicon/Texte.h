@@ -1,0 +1,60 @@
+// Text primitives on UTF-8 strings: field functions, blank compaction and the cutting
+// operations of the engine. "Characters" are code points; "bytes" are bytes. No operation
+// ever cuts inside a UTF-8 sequence: a byte limit falls back to a character boundary.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// UTF-8 navigation.
+std::size_t NombreCaracteres(std::string_view s);
+// Byte offset of character `index` (0-based); s.size() when past the end.
+std::size_t OctetDuCaractere(std::string_view s, std::size_t index);
+std::string PremierCaractere(std::string_view s);
+std::string DernierCaractere(std::string_view s);
+// Character i of s (1-based), empty when out of range.
+std::string Caractere(std::string_view s, std::size_t i);
+// The longest prefix of at most n bytes that ends on a character boundary.
+std::string_view CouperOctets(std::string_view s, std::size_t n);
+// Drops an incomplete UTF-8 sequence at the end of s.
+std::string_view SansSequenceIncomplete(std::string_view s);
+
+// Blank handling.
+std::string Rogner(std::string_view s);  // blanks removed at both ends
+// Trimmed, then every blank followed by a blank or a hyphen removed ("je   me  lave").
+std::string CompacterForme(std::string_view forme);
+// Trimmed, then every run of blanks reduced to one blank.
+std::string SansDoublesEspaces(std::string_view texte);
+
+// Field functions.
+bool ContientCaractere(std::string_view caractere, std::string_view texte);
+bool ContientTexte(std::string_view court, std::string_view texte);
+int CompterCaractere(std::string_view texte, char caractere);
+int NombreChamps(std::string_view texte, char separateur);
+// Field n (1-based) of the text split at the separator; empty when n is out of range.
+std::string ExtraireChamp(std::string_view texte, int n, char separateur);
+
+// The message with each "%d" or "%s" replaced, in order, by the next value.
+std::string Formater(std::string_view modele, std::initializer_list<std::string_view> valeurs);
+
+// At least two characters ending with "e", or ending with "es".
+bool FinitParEMuet(std::string_view texte);
+// Capitals, locale-aware (é gives É).
+std::string EnMajuscules(std::string_view texte);
+
+// Cutting primitives.
+std::string SansFin(std::string_view s, std::size_t n);  // without its last n characters
+std::string SansFinPlus(std::string_view s, std::size_t n, std::string_view t);
+// Without its last n bytes (unchanged if shorter); a cut inside a letter drops the letter.
+std::string SansFinOctets(std::string_view s, std::size_t n);
+std::string SansFinOctetsPlus(std::string_view s, std::size_t n, std::string_view t);
+// Character i (1-based) replaced by t; unchanged when i is out of range.
+std::string RemplacerCaractere(std::string_view s, std::size_t i, std::string_view t);
+// Number of characters minus n; a negative result stops the program (exit status 100).
+std::size_t PositionDepuisFin(std::string_view s, std::size_t n);
+bool CaractereEgal(std::string_view s, std::size_t i, std::string_view t);
+int FinitPar(std::string_view suffixe, std::string_view s);
+std::string Gauche(std::string_view s, std::size_t n);  // first n bytes, at a boundary
+std::string Droite(std::string_view s, std::size_t n);  // last n bytes, at a boundary
