@@ -1,0 +1,7 @@
+// The spelling options of the engine.
+#include "conjugation/Orthographe.h"
+
+bool NouvelleOrthographe = false;
+std::string AccentInversion = "é";
+
+void ChoisirAccentInversion(bool nouvelleOrthographe) { AccentInversion = nouvelleOrthographe ? "è" : "é"; }
