@@ -10,3 +10,4 @@ using TArguments = std::vector<std::string>;
 bool PreparerLexique();
 
 int CommandeLister(const TArguments& arguments);
+int CommandeConjuguer(const TArguments& arguments);

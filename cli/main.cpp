@@ -13,12 +13,17 @@ struct TCommande {
 
 constexpr TCommande Commandes[] = {
     {"lister", CommandeLister},
+    {"conjuguer", CommandeConjuguer},
 };
 
 constexpr const char* Usage =
     "usage : tarnel-cli COMMANDE [OPTIONS]\n"
     "commandes :\n"
-    "  lister      la liste des infinitifs, triée comme la fenêtre de sélection\n";
+    "  lister      la liste des infinitifs, triée comme la fenêtre de sélection\n"
+    "  conjuguer   [--voix=active|passive|pronominale] [--forme=affirmative|negative|interrogative|\n"
+    "              interronegative] [--feminin] [--auxiliaire=avoir|etre] [--variante=1|2]\n"
+    "              [--nouvelle-orthographe] [--format=texte|tsv] [VERBE...]\n"
+    "              la conjugaison de chaque verbe donné, ou de chaque ligne lue\n";
 
 }  // namespace
 

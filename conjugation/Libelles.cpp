@@ -25,6 +25,11 @@ const std::array<TLibelleModeTemps, NbTemps> LibellesModeTemps = {{
     {"Conditionnel", "Passé 2° forme", ModeCnd},
 }};
 
+const std::array<std::string_view, NbTemps> NomsTemps = {
+    "TpInfPre", "TpParPre", "TpImpPre", "TpIndPre", "TpIndImp", "TpIndPsi", "TpIndFsi",
+    "TpSubPre", "TpSubImp", "TpCndPre", "TpInfPas", "TpParPas", "TpImpPas", "TpIndPco",
+    "TpIndPqp", "TpIndPan", "TpIndFan", "TpSubPas", "TpSubPqp", "TpCndPf1", "TpCndPf2"};
+
 const std::array<std::string, NbModes> LibellesModes = {"Indicatif", "Subjonctif", "Conditionnel",
                                                         "Impératif", "Infinitif",  "Participe"};
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "conjugation/Categories.h"
 
@@ -12,6 +13,9 @@ struct TLibelleModeTemps {
   TMode ModeDuTemps;
 };
 extern const std::array<TLibelleModeTemps, NbTemps> LibellesModeTemps;
+
+// The value names of TTemps ("TpIndPre"), as scripts read them.
+extern const std::array<std::string_view, NbTemps> NomsTemps;
 
 extern const std::array<std::string, NbModes> LibellesModes;
 extern const std::array<std::string, NbLbTemps> LibellesTemps;

@@ -1,0 +1,135 @@
+// tarnel-cli conjuguer: the conjugation of each verb given (or of each line read), in the
+// voice, form, gender, auxiliary and spelling asked, as text or as TSV for scripts.
+#include <cstdio>
+#include <iostream>
+#include <optional>
+
+#include "cli/Commandes.h"
+#include "cli/Options.h"
+#include "conjugation/ChoixVerbe.h"
+#include "conjugation/DataCnj.h"
+#include "conjugation/FlechirVerbe.h"
+#include "conjugation/Libelles.h"
+#include "conjugation/Orthographe.h"
+#include "lexicon/DescriptionVerbe.h"
+#include "lexicon/Lexique.h"
+#include "lexicon/Texte.h"
+
+namespace {
+
+struct TOptionsConjuguer {
+  std::optional<TVoix> Voix;
+  TForme Forme = fAffirmative;
+  bool Feminin = false;
+  std::optional<TAuxiliaire> Auxiliaire;
+  int Variante = 1;
+  bool NouvelleOrthographe = false;
+  bool Tsv = false;
+};
+
+const TValeursOption<TVoix> Voix = {{"active", vActive}, {"passive", vPassive}, {"pronominale", vPronominale}};
+const TValeursOption<TForme> Formes = {{"affirmative", fAffirmative},
+                                       {"negative", fNegative},
+                                       {"interrogative", fInterrogative},
+                                       {"interronegative", fInterronegative}};
+const TValeursOption<TAuxiliaire> Auxiliaires = {{"avoir", auxAvoir}, {"etre", auxEtre}};
+const TValeursOption<int> Variantes = {{"1", 1}, {"2", 2}};
+const TValeursOption<bool> FormatsTsv = {{"texte", false}, {"tsv", true}};
+
+bool EstMarque(const std::string& cellule) { return cellule == rsmessnotemps || cellule == rsmessnoforme; }
+
+// One line per cell: infinitive, tense, cell, form.
+void EcrireTsv(const tTableVbCnj& table, std::string& sortie) {
+  const std::string infinitif = SansMarquePronominale(VerbeCourant.Infinitif);
+  for (int t = 0; t < NbTemps; ++t)
+    for (int p = 0; p < NbPersonnes; ++p) {
+      const std::string& forme = table[t][p];
+      if (forme.empty() || EstMarque(forme)) continue;
+      sortie += infinitif + '\t' + std::string(NomsTemps[t]) + '\t' + static_cast<char>('0' + p) + '\t' + forme + '\n';
+    }
+}
+
+// By mood, then tense, with French headings.
+void EcrireTexte(const tTableVbCnj& table, const TOptionsConjuguer& options, std::string& sortie) {
+  sortie +=
+      TableConjugaison[TpInfPre][0].empty() ? VerbeCourant.Infinitif : CompacterForme(TableConjugaison[TpInfPre][0]);
+  sortie += " — voix " + LibellesVoix[VoixCourante] + ", forme " + LibellesFormes[options.Forme] + "\n";
+  for (int m = 0; m < NbModes; ++m) {
+    sortie += "\n" + LibellesModes[m] + "\n";
+    for (int t = 0; t < NbTemps; ++t) {
+      if (ModeDuTemps(static_cast<TTemps>(t)) != m) continue;
+      sortie += "  " + LibellesModeTemps[t].Temps + "\n";
+      for (const std::string& forme : table[t])
+        if (!forme.empty()) sortie += "    " + forme + "\n";
+    }
+  }
+  sortie += "\n";
+}
+
+// Conjugates one verb; returns its refusal message, or nothing.
+std::optional<std::string> ConjuguerUn(const std::string& texte, const TOptionsConjuguer& options,
+                                       std::string& sortie) {
+  if (const char* refus = ChoisirVerbe(texte)) return refus;
+  if (ADeuxConjugaisons(VerbeCourant)) ChoisirConjugaison(VerbeCourant, options.Variante - 1);
+  const TVoix voix = options.Voix.value_or(VoixCourante);
+  if (const char* refus = VerifierVoix(VerbeCourant, VoixCourante, voix)) return refus;
+  if (options.Auxiliaire) {
+    if (const char* refus = ChoisirAuxiliaire(VerbeCourant, *options.Auxiliaire)) return refus;
+  }
+  ConjuguerDansLaVoix(VerbeCourant, voix);
+
+  tTableVbCnj copie;
+  TDataCnj data(copie);
+  data.ElisionVerbe = ElisionDuVerbe(VerbeCourant);
+  data.Construire(options.Forme);
+  if (options.Tsv)
+    EcrireTsv(copie, sortie);
+  else
+    EcrireTexte(copie, options, sortie);
+  return std::nullopt;
+}
+
+}  // namespace
+
+int CommandeConjuguer(const TArguments& arguments) {
+  TOptionsConjuguer options;
+  TLecteurOptions lecteur("conjuguer");
+  std::vector<std::string> verbes;
+  for (const std::string& a : arguments) {
+    if (lecteur.Valeur(a, "--voix", Voix, options.Voix) || lecteur.Valeur(a, "--forme", Formes, options.Forme) ||
+        lecteur.Drapeau(a, "--feminin", options.Feminin) ||
+        lecteur.Valeur(a, "--auxiliaire", Auxiliaires, options.Auxiliaire) ||
+        lecteur.Valeur(a, "--variante", Variantes, options.Variante) ||
+        lecteur.Drapeau(a, "--nouvelle-orthographe", options.NouvelleOrthographe) ||
+        lecteur.Valeur(a, "--format", FormatsTsv, options.Tsv))
+      continue;
+    if (lecteur.EstOption(a)) return lecteur.OptionInconnue(a);
+    verbes.push_back(a);
+  }
+  if (lecteur.EnErreur()) return 2;
+  if (!PreparerLexique()) return 1;
+  NouvelleOrthographe = options.NouvelleOrthographe;
+  ChoisirAccentInversion(NouvelleOrthographe);
+  GenrePronom = options.Feminin ? 3 : 0;
+
+  bool refus = false;
+  std::string sortie;
+  auto traiter = [&](const std::string& texte) {
+    if (const auto message = ConjuguerUn(texte, options, sortie)) {
+      std::cerr << texte << " : " << *message << ".\n";
+      refus = true;
+    }
+    if (sortie.size() > 1 << 16) {
+      std::fwrite(sortie.data(), 1, sortie.size(), stdout);
+      sortie.clear();
+    }
+  };
+  if (verbes.empty()) {
+    for (std::string ligne; std::getline(std::cin, ligne);)
+      if (!ligne.empty()) traiter(ligne);
+  } else {
+    for (const std::string& v : verbes) traiter(v);
+  }
+  std::fwrite(sortie.data(), 1, sortie.size(), stdout);
+  return refus ? 2 : 0;
+}

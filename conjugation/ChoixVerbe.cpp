@@ -1,0 +1,60 @@
+// Setting up the verb to conjugate.
+#include "conjugation/ChoixVerbe.h"
+
+#include "conjugation/FlechirVerbe.h"
+#include "conjugation/Pronoms.h"
+#include "conjugation/SaisieVerbe.h"
+#include "lexicon/DescriptionVerbe.h"
+#include "lexicon/Lexique.h"
+
+const char* const rsmesspassifimpossible = "Ce verbe ne se conjugue pas à la voix passive";
+const char* const rsmessvoixpronominaleseule = "Ce verbe ne se conjugue qu'à la voix pronominale";
+const char* const rsmessauxiliaireavoirseul = "Ce verbe ne se conjugue qu'avec l'auxiliaire avoir";
+const char* const rsmessauxiliaireetreseul = "Ce verbe ne se conjugue qu'avec l'auxiliaire être";
+
+const char* ChoisirVerbe(std::string_view texte) {
+  int index = -1;
+  if (IndexVerbe(texte, index) && ListeVerbes.Infinitif(index) == texte) {
+    InfoVerbeParIndex(VerbeCourant, index);
+    const bool pronominal = EstEssentPronominal(VerbeCourant.Param.Attributs);
+    VoixCourante = pronominal ? vPronominale : vActive;
+    if (VerbeCourant.Param.Modele >= TGroupe1OptMin) VerbeCourant.Param.Modele = 7;
+    return nullptr;
+  }
+  return ResoudreVerbeSaisi(texte);
+}
+
+bool VoixModifiable(const TInfoVerbe& verbe) {
+  const std::uint32_t a = verbe.Param.Attributs;
+  if (verbe.Param.Modele == 47) return verbe.Infinitif != "chaloir";
+  return EstTransitifDirect(a) || EstTransitifIndirect(a);
+}
+
+const char* VerifierVoix(const TInfoVerbe& verbe, TVoix choisie, TVoix demandee) {
+  if (demandee == choisie) return nullptr;
+  if (demandee == vPassive && !PassifExceptionnel(verbe)) return rsmesspassifimpossible;
+  if (VoixModifiable(verbe)) return nullptr;
+  if (demandee == vPronominale) return rserrvoixpronominale;
+  return choisie == vPronominale ? rsmessvoixpronominaleseule : rsmesspassifimpossible;
+}
+
+const char* ChoisirAuxiliaire(TInfoVerbe& verbe, TAuxiliaire aux) {
+  TParamVerbe& p = verbe.Param;
+  if (p.TypeAux == taAvoirEtre)
+    p.Auxiliaire = aux;
+  else if (p.Auxiliaire != aux)
+    return p.Auxiliaire == auxAvoir ? rsmessauxiliaireavoirseul : rsmessauxiliaireetreseul;
+  return nullptr;
+}
+
+void ConjuguerDansLaVoix(TInfoVerbe& verbe, TVoix voix) {
+  verbe.Infinitif = SansMarquePronominale(verbe.Infinitif);
+  if (voix == vPassive) {
+    VoixCourante = vActive;
+    FlechirVerbe(verbe);
+  }
+  VoixCourante = voix;
+  FlechirVerbe(verbe);
+}
+
+bool ElisionDuVerbe(const TInfoVerbe& verbe) { return ElisionPossible(verbe.Infinitif, verbe.Param.Attributs); }

@@ -1,0 +1,26 @@
+// Setting up the verb to conjugate, as the selection window and the displays do: the entry
+// chosen, the voices and auxiliaries it admits, and the request in the chosen voice.
+#pragma once
+
+#include <string_view>
+
+#include "lexicon/ParametresVerbe.h"
+
+extern const char* const rsmesspassifimpossible;
+extern const char* const rsmessvoixpronominaleseule;
+extern const char* const rsmessauxiliaireavoirseul;
+extern const char* const rsmessauxiliaireetreseul;
+
+// A list item exactly as listed ("absenter (s')") selects that entry; any other text is
+// resolved as typed. Sets VerbeCourant and VoixCourante; returns nullptr or the refusal.
+const char* ChoisirVerbe(std::string_view texte);
+// The displays let the user switch the voice of transitive verbs (and of falloir's kin).
+bool VoixModifiable(const TInfoVerbe& verbe);
+// nullptr when the verb can be shown in `demandee`, starting from the voice it was chosen in.
+const char* VerifierVoix(const TInfoVerbe& verbe, TVoix choisie, TVoix demandee);
+// Sets the auxiliary of a verb that admits both; nullptr, or the refusal.
+const char* ChoisirAuxiliaire(TInfoVerbe& verbe, TAuxiliaire aux);
+// Conjugates in the voice (the passive after the active, whose participles it takes).
+void ConjuguerDansLaVoix(TInfoVerbe& verbe, TVoix voix);
+// ElisionPossible of the verb's infinitive.
+bool ElisionDuVerbe(const TInfoVerbe& verbe);
