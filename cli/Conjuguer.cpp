@@ -2,7 +2,6 @@
 // voice, form, gender, auxiliary and spelling asked, as text or as TSV for scripts.
 #include <cstdio>
 #include <iostream>
-#include <optional>
 
 #include "cli/Commandes.h"
 #include "cli/Options.h"
@@ -18,11 +17,9 @@
 namespace {
 
 struct TOptionsConjuguer {
-  std::optional<TVoix> Voix;
+  TDemandeConjugaison Demande;
   TForme Forme = fAffirmative;
   bool Feminin = false;
-  std::optional<TAuxiliaire> Auxiliaire;
-  int Variante = 1;
   bool NouvelleOrthographe = false;
   bool Tsv = false;
 };
@@ -67,17 +64,9 @@ void EcrireTexte(const tTableVbCnj& table, const TOptionsConjuguer& options, std
 }
 
 // Conjugates one verb; returns its refusal message, or nothing.
-std::optional<std::string> ConjuguerUn(const std::string& texte, const TOptionsConjuguer& options,
-                                       std::string& sortie) {
-  if (const char* refus = ChoisirVerbe(texte)) return refus;
-  if (ADeuxConjugaisons(VerbeCourant)) ChoisirConjugaison(VerbeCourant, options.Variante - 1);
-  const TVoix voix = options.Voix.value_or(VoixCourante);
-  if (const char* refus = VerifierVoix(VerbeCourant, VoixCourante, voix)) return refus;
-  if (options.Auxiliaire) {
-    if (const char* refus = ChoisirAuxiliaire(VerbeCourant, *options.Auxiliaire)) return refus;
-  }
-  ConjuguerDansLaVoix(VerbeCourant, voix);
-
+const char* ConjuguerUn(const std::string& texte, TOptionsConjuguer& options, std::string& sortie) {
+  options.Demande.Verbe = texte;
+  if (const char* refus = ConjuguerDemande(options.Demande)) return refus;
   tTableVbCnj copie;
   TDataCnj data(copie);
   data.ElisionVerbe = ElisionDuVerbe(VerbeCourant);
@@ -86,7 +75,7 @@ std::optional<std::string> ConjuguerUn(const std::string& texte, const TOptionsC
     EcrireTsv(copie, sortie);
   else
     EcrireTexte(copie, options, sortie);
-  return std::nullopt;
+  return nullptr;
 }
 
 }  // namespace
@@ -96,10 +85,10 @@ int CommandeConjuguer(const TArguments& arguments) {
   TLecteurOptions lecteur("conjuguer");
   std::vector<std::string> verbes;
   for (const std::string& a : arguments) {
-    if (lecteur.Valeur(a, "--voix", Voix, options.Voix) || lecteur.Valeur(a, "--forme", Formes, options.Forme) ||
-        lecteur.Drapeau(a, "--feminin", options.Feminin) ||
-        lecteur.Valeur(a, "--auxiliaire", Auxiliaires, options.Auxiliaire) ||
-        lecteur.Valeur(a, "--variante", Variantes, options.Variante) ||
+    if (lecteur.Valeur(a, "--voix", Voix, options.Demande.Voix) ||
+        lecteur.Valeur(a, "--forme", Formes, options.Forme) || lecteur.Drapeau(a, "--feminin", options.Feminin) ||
+        lecteur.Valeur(a, "--auxiliaire", Auxiliaires, options.Demande.Auxiliaire) ||
+        lecteur.Valeur(a, "--variante", Variantes, options.Demande.Variante) ||
         lecteur.Drapeau(a, "--nouvelle-orthographe", options.NouvelleOrthographe) ||
         lecteur.Valeur(a, "--format", FormatsTsv, options.Tsv))
       continue;
@@ -115,8 +104,8 @@ int CommandeConjuguer(const TArguments& arguments) {
   bool refus = false;
   std::string sortie;
   auto traiter = [&](const std::string& texte) {
-    if (const auto message = ConjuguerUn(texte, options, sortie)) {
-      std::cerr << texte << " : " << *message << ".\n";
+    if (const char* message = ConjuguerUn(texte, options, sortie)) {
+      std::cerr << texte << " : " << message << ".\n";
       refus = true;
     }
     if (sortie.size() > 1 << 16) {

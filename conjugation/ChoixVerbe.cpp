@@ -58,3 +58,14 @@ void ConjuguerDansLaVoix(TInfoVerbe& verbe, TVoix voix) {
 }
 
 bool ElisionDuVerbe(const TInfoVerbe& verbe) { return ElisionPossible(verbe.Infinitif, verbe.Param.Attributs); }
+
+const char* ConjuguerDemande(const TDemandeConjugaison& demande) {
+  if (const char* refus = ChoisirVerbe(demande.Verbe)) return refus;
+  if (ADeuxConjugaisons(VerbeCourant)) ChoisirConjugaison(VerbeCourant, demande.Variante - 1);
+  const TVoix voix = demande.Voix.value_or(VoixCourante);
+  if (const char* refus = VerifierVoix(VerbeCourant, VoixCourante, voix)) return refus;
+  if (demande.Auxiliaire)
+    if (const char* refus = ChoisirAuxiliaire(VerbeCourant, *demande.Auxiliaire)) return refus;
+  ConjuguerDansLaVoix(VerbeCourant, voix);
+  return nullptr;
+}

@@ -2,6 +2,8 @@
 // chosen, the voices and auxiliaries it admits, and the request in the chosen voice.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "lexicon/ParametresVerbe.h"
@@ -24,3 +26,14 @@ const char* ChoisirAuxiliaire(TInfoVerbe& verbe, TAuxiliaire aux);
 void ConjuguerDansLaVoix(TInfoVerbe& verbe, TVoix voix);
 // ElisionPossible of the verb's infinitive.
 bool ElisionDuVerbe(const TInfoVerbe& verbe);
+
+// A whole request as a user makes it: the verb typed or listed, which of its two
+// conjugations, the voice and auxiliary wanted (the verb's own when absent).
+struct TDemandeConjugaison {
+  std::string Verbe;
+  int Variante = 1;
+  std::optional<TVoix> Voix;
+  std::optional<TAuxiliaire> Auxiliaire;
+};
+// Fills VerbeCourant, VoixCourante and TableConjugaison; nullptr, or the refusal.
+const char* ConjuguerDemande(const TDemandeConjugaison& demande);

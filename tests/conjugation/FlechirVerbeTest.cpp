@@ -1,0 +1,241 @@
+// The reviewed golden tables of the model exemplars (tests/data/conjugaisons), compared
+// cell by cell in every voice the verb admits; and the request's own rules.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "conjugation/ChoixVerbe.h"
+#include "conjugation/DataCnj.h"
+#include "conjugation/FlechirVerbe.h"
+#include "conjugation/Libelles.h"
+#include "conjugation/Orthographe.h"
+#include "lexicon/Texte.h"
+#include "tests/support/Lexique.h"
+
+namespace {
+
+const std::string DossierGolden = TARNEL_DOSSIER_SOURCE "tests/data/conjugaisons/";
+const std::pair<const char*, TVoix> NomsVoix[] = {
+    {"active", vActive}, {"passive", vPassive}, {"pronominale", vPronominale}};
+
+struct TExemplaire {
+  std::string Verbe;
+  int Variante;
+  std::string Fichier() const {
+    std::string nom = Verbe;
+    for (char& c : nom)
+      if (c == ' ') c = '_';
+    return DossierGolden + nom + (Variante == 2 ? "~2" : "") + ".tsv";
+  }
+};
+
+std::vector<TExemplaire> Exemplaires() {
+  std::ifstream f(DossierGolden + "exemplaires.tsv");
+  std::vector<TExemplaire> resultat;
+  for (std::string ligne; std::getline(f, ligne);)
+    if (!ligne.empty() && ligne[0] != '#')
+      resultat.push_back({ExtraireChamp(ligne, 1, '\t'), std::stoi(ExtraireChamp(ligne, 2, '\t'))});
+  return resultat;
+}
+
+// voice -> "TpIndPre 0" -> form
+using TGolden = std::map<std::string, std::map<std::string, std::string>>;
+
+TGolden Lire(const std::string& fichier) {
+  TGolden golden;
+  std::ifstream f(fichier);
+  for (std::string ligne; std::getline(f, ligne);)
+    golden[ExtraireChamp(ligne, 1, '\t')][ExtraireChamp(ligne, 3, '\t') + " " + ExtraireChamp(ligne, 4, '\t')] =
+        ExtraireChamp(ligne, 5, '\t');
+  return golden;
+}
+
+std::map<std::string, std::string> Calculer() {
+  tTableVbCnj copie;
+  TDataCnj data(copie);
+  data.ElisionVerbe = ElisionDuVerbe(VerbeCourant);
+  data.ConstruireAffirmative();
+  std::map<std::string, std::string> cellules;
+  for (int t = 0; t < NbTemps; ++t)
+    for (int p = 0; p < NbPersonnes; ++p)
+      if (!copie[t][p].empty() && copie[t][p] != rsmessnotemps)
+        cellules[std::string(NomsTemps[t]) + " " + std::to_string(p)] = copie[t][p];
+  return cellules;
+}
+
+class Golden : public testing::TestWithParam<TExemplaire> {
+ protected:
+  static void SetUpTestSuite() { ChargerLexiqueDuProgramme(); }
+};
+
+TEST_P(Golden, ToutesLesVoix) {
+  const TExemplaire& e = GetParam();
+  const TGolden golden = Lire(e.Fichier());
+  ASSERT_FALSE(golden.empty()) << e.Fichier();
+  for (const auto& [nom, voix] : NomsVoix) {
+    const char* refus = ConjuguerDemande({e.Verbe, e.Variante, voix, {}});
+    const auto attendu = golden.find(nom);
+    if (attendu == golden.end()) {
+      EXPECT_NE(refus, nullptr) << e.Verbe << " ne devrait pas se conjuguer à la voix " << nom;
+      continue;
+    }
+    ASSERT_EQ(refus, nullptr) << e.Verbe << ", voix " << nom << " : " << refus;
+    const std::map<std::string, std::string> obtenu = Calculer();
+    for (const auto& [cellule, forme] : attendu->second) {
+      const auto trouve = obtenu.find(cellule);
+      EXPECT_EQ(trouve == obtenu.end() ? "" : trouve->second, forme)
+          << e.Verbe << ", voix " << nom << ", " << cellule << " (temps, personne)";
+    }
+    for (const auto& [cellule, forme] : obtenu)
+      EXPECT_TRUE(attendu->second.count(cellule))
+          << e.Verbe << ", voix " << nom << ", " << cellule << " en trop : " << forme;
+  }
+}
+
+std::string NomDuTest(const testing::TestParamInfo<TExemplaire>& info) {
+  std::string nom;
+  for (unsigned char c : info.param.Verbe) nom += std::isalnum(c) ? static_cast<char>(c) : '_';
+  return std::to_string(info.index) + "_" + nom + (info.param.Variante == 2 ? "_2" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Exemplaires, Golden, testing::ValuesIn(Exemplaires()), NomDuTest);
+
+class Requete : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ChargerLexiqueDuProgramme(); }
+  void TearDown() override {
+    GenrePronom = 0;
+    NouvelleOrthographe = false;
+    ChoisirAccentInversion(false);
+  }
+  static std::string Cellule(TTemps t, int p) { return CompacterForme(TableConjugaison[t][p]); }
+};
+
+TEST_F(Requete, ModeleNormaliseDansLeRecord) {
+  struct Cas {
+    const char* verbe;
+    int modele;
+  };
+  const Cas cas[] = {{"aimer", 7},    {"céder", 13},     {"régler", 13}, {"sevrer", 12},
+                     {"maudire", 24}, {"accroitre", 59}, {"naitre", 78}, {"tweeter", 7}};
+  for (const Cas& c : cas) {
+    ASSERT_EQ(ConjuguerDemande({c.verbe, 1, {}, {}}), nullptr) << c.verbe;
+    EXPECT_EQ(VerbeCourant.Param.Modele, c.modele) << c.verbe;
+  }
+}
+
+TEST_F(Requete, PassifPuisGenreSansNouvelleRequeteActive) {
+  ASSERT_EQ(ConjuguerDemande({"aimer", 1, vPassive, {}}), nullptr);
+  EXPECT_EQ(Cellule(TpIndPre, pJe), "je suis aimé");
+  GenrePronom = 3;
+  FlechirVerbe(VerbeCourant);  // still passive: the saved participles are reused
+  EXPECT_EQ(Cellule(TpIndPre, pJe), "je suis aimée");
+  EXPECT_EQ(Cellule(TpIndPre, pIls), "elles sont aimées");
+}
+
+TEST_F(Requete, PassifDUnParticipeSansAccord) {
+  ASSERT_EQ(ConjuguerDemande({"aimer", 1, {}, {}}), nullptr);
+  VerbeCourant.Param.AccordParPas = apInvarPar;
+  VoixCourante = vActive;
+  FlechirVerbe(VerbeCourant);
+  VoixCourante = vPassive;
+  GenrePronom = 3;
+  FlechirVerbe(VerbeCourant);
+  EXPECT_EQ(Cellule(TpIndPre, pJe), "je suis aimé");
+  EXPECT_EQ(Cellule(TpIndPre, pNous), "nous sommes aimés");
+}
+
+TEST_F(Requete, ImpersonnelResteMasculin) {
+  GenrePronom = 3;
+  ASSERT_EQ(ConjuguerDemande({"pleuvoir", 1, {}, {}}), nullptr);
+  EXPECT_EQ(Cellule(TpIndPre, pIl), "il pleut");
+  EXPECT_TRUE(TableConjugaison[TpIndPre][pJe].empty());
+  EXPECT_TRUE(TableConjugaison[TpImpPre][pTu].empty());
+  ASSERT_EQ(ConjuguerDemande({"aller", 1, {}, {}}), nullptr);
+  EXPECT_EQ(Cellule(TpIndPco, pIl), "elle est allée");
+  EXPECT_EQ(Cellule(TpIndPco, pIls), "elles sont allées");
+  EXPECT_EQ(Cellule(TpInfPas, 1), "être allée");
+}
+
+TEST_F(Requete, NouvelleOrthographe) {
+  NouvelleOrthographe = true;
+  ChoisirAccentInversion(true);
+  struct Cas {
+    const char* verbe;
+    TTemps temps;
+    int personne;
+    const char* forme;
+  };
+  const Cas cas[] = {
+      {"céder", TpIndFsi, pJe, "je cèderai"},   {"étiqueter", TpIndPre, pJe, "j' étiquète"},
+      {"appeler", TpIndPre, pJe, "j' appelle"}, {"jeter", TpIndPre, pJe, "je jette"},
+      {"plaire", TpIndPre, pIl, "il plait"},    {"naitre", TpIndPre, pIl, "il nait"},
+      {"mouvoir", TpParPas, 0, "mu"},           {"absoudre", TpParPas, 0, "absout"},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_EQ(ConjuguerDemande({c.verbe, 1, {}, {}}), nullptr);
+    EXPECT_EQ(Cellule(c.temps, c.personne), c.forme) << c.verbe;
+  }
+}
+
+TEST_F(Requete, AlternancesDuPremierGroupe) {
+  struct Cas {
+    const char* verbe;
+    int modele;
+    const char* je;
+    const char* nous;
+    const char* futur;
+  };
+  const Cas cas[] = {
+      {"créer", 7, "je crée", "nous créons", "je créerai"},
+      {"crier", 7, "je crie", "nous crions", "je crierai"},
+      {"céder", 13, "je cède", "nous cédons", "je céderai"},
+      {"régler", 13, "je règle", "nous réglons", "je réglerai"},
+      {"sevrer", 12, "je sèvre", "nous sevrons", "je sèvrerai"},
+      {"lever", 12, "je lève", "nous levons", "je lèverai"},
+      {"léguer", 13, "je lègue", "nous léguons", "je léguerai"},
+      {"appeler", 11, "j' appelle", "nous appelons", "j' appellerai"},
+      {"étiqueter", 11, "j' étiquette", "nous étiquetons", "j' étiquetterai"},
+      {"geler", 12, "je gèle", "nous gelons", "je gèlerai"},
+      {"acheter", 12, "j' achète", "nous achetons", "j' achèterai"},
+      {"payer", 8, "je paie", "nous payons", "je paierai"},
+      {"nettoyer", 9, "je nettoie", "nous nettoyons", "je nettoierai"},
+      {"envoyer", 10, "j' envoie", "nous envoyons", "j' enverrai"},
+      {"commencer", 14, "je commence", "nous commençons", "je commencerai"},
+      {"manger", 14, "je mange", "nous mangeons", "je mangerai"},
+      {"dépecer", 15, "je dépèce", "nous dépeçons", "je dépècerai"},
+      {"rapiécer", 16, "je rapièce", "nous rapiéçons", "je rapiécerai"},
+      {"abréger", 16, "j' abrège", "nous abrégeons", "j' abrégerai"},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_EQ(ConjuguerDemande({c.verbe, 1, {}, {}}), nullptr) << c.verbe;
+    EXPECT_EQ(VerbeCourant.Param.Modele, c.modele) << c.verbe;
+    EXPECT_EQ(Cellule(TpIndPre, pJe), c.je) << c.verbe;
+    EXPECT_EQ(Cellule(TpIndPre, pNous), c.nous) << c.verbe;
+    EXPECT_EQ(Cellule(TpIndFsi, pJe), c.futur) << c.verbe;
+  }
+  ASSERT_EQ(ConjuguerDemande({"commencer", 1, {}, {}}), nullptr);
+  EXPECT_EQ(Cellule(TpIndImp, pJe), "je commençais");
+  EXPECT_EQ(Cellule(TpIndImp, pNous), "nous commencions");
+  EXPECT_EQ(Cellule(TpIndPsi, pJe), "je commençai");
+  EXPECT_EQ(Cellule(TpIndPsi, pIls), "ils commencèrent");
+  EXPECT_EQ(Cellule(TpParPre, 0), "commençant");
+  ASSERT_EQ(ConjuguerDemande({"rapiécer", 1, {}, {}}), nullptr);
+  EXPECT_EQ(Cellule(TpIndImp, pNous), "nous rapiécions");
+  ASSERT_EQ(ConjuguerDemande({"abréger", 1, {}, {}}), nullptr);
+  EXPECT_EQ(Cellule(TpIndImp, pNous), "nous abrégions");
+}
+
+TEST_F(Requete, CelluleTropLongueCoupeeAUneLettre) {
+  // 46 letters + "que " and padding: the cell goes past 50 bytes.
+  ASSERT_EQ(ConjuguerDemande({"anticonstitutionnellementéééééééééééééééer", 1, {}, {}}), nullptr);
+  for (const auto& row : TableConjugaison)
+    for (const std::string& cellule : row) {
+      EXPECT_LE(cellule.size(), 50u);
+      EXPECT_EQ(SansSequenceIncomplete(cellule).size(), cellule.size()) << cellule;
+    }
+}
+
+}  // namespace

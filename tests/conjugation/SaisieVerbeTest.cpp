@@ -1,0 +1,76 @@
+// A verb typed as a user types it: the entry and voice it resolves to, or its message.
+#include <gtest/gtest.h>
+
+#include "conjugation/FlechirVerbe.h"
+#include "conjugation/SaisieVerbe.h"
+#include "tests/support/Lexique.h"
+
+namespace {
+
+class SaisieVerbe : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ChargerLexiqueDuProgramme(); }
+};
+
+TEST_F(SaisieVerbe, Refus) {
+  struct Cas {
+    const char* saisie;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"", rserrchoixverbe},
+      {"    ", rserrchoixverbe},
+      {"aujourd'hui", rserrcaractereverbe},
+      {"porte monnaie", rserrcaractereverbe},
+      {"-aimer", rserrcaractereverbe},
+      {"sur--aimer", rserrcaractereverbe},
+      {"a-b-c-der", rserrcaractereverbe},
+      {"ami", rserrlongueurverbe},
+      {"amical", rserrterminaisonverbe},
+      {"tweetir", rserrverbehorsliste},
+      {"se tweeter", rserrverbehorsliste},
+      {"se mourir", rserrvoixpronominale},
+      {"s'aller", nullptr},  // aller takes the pronominal voice (s'en aller)
+  };
+  for (const Cas& c : cas) {
+    const char* obtenu = ResoudreVerbeSaisi(c.saisie);
+    if (c.message) {
+      ASSERT_NE(obtenu, nullptr) << c.saisie;
+      EXPECT_STREQ(obtenu, c.message) << c.saisie;
+    } else {
+      EXPECT_EQ(obtenu, nullptr) << c.saisie;
+    }
+  }
+  EXPECT_STREQ(rserrterminaisonverbe, "Un verbe à l'infinitif se termine par : \n er\n ir\n ïr\n re");
+  EXPECT_STREQ(rserrvoixpronominale, "Ce verbe ne se conjugue pas \nà la voix pronominale");
+}
+
+TEST_F(SaisieVerbe, Resolution) {
+  struct Cas {
+    const char* saisie;
+    const char* infinitif;
+    TVoix voix;
+    int modele;
+  };
+  const Cas cas[] = {
+      {"aimer", "aimer", vActive, 7},
+      {"  aimer ", "aimer", vActive, 7},
+      {"se laver", "laver", vPronominale, 7},
+      {"s'absenter", "absenter (s')", vPronominale, 7},
+      {"se absenter", "absenter (s')", vPronominale, 7},
+      {"absenter", "absenter (s')", vPronominale, 7},
+      {"s'en aller", "aller", vPronominale, 25},
+      {"en aller", "aller", vPronominale, 25},
+      {"s'entr'appeler", "entr'appeler (s')", vPronominale, 7},
+      {"tweeter", "tweeter", vActive, 7},
+      {"se  souvenir", "souvenir (se)", vPronominale, 26},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_EQ(ResoudreVerbeSaisi(c.saisie), nullptr) << c.saisie;
+    EXPECT_EQ(VerbeCourant.Infinitif, c.infinitif) << c.saisie;
+    EXPECT_EQ(VoixCourante, c.voix) << c.saisie;
+    EXPECT_EQ(VerbeCourant.Param.Modele, c.modele) << c.saisie;
+  }
+}
+
+}  // namespace
