@@ -33,7 +33,10 @@ const TValeursOption<TAuxiliaire> Auxiliaires = {{"avoir", auxAvoir}, {"etre", a
 const TValeursOption<int> Variantes = {{"1", 1}, {"2", 2}};
 const TValeursOption<bool> FormatsTsv = {{"texte", false}, {"tsv", true}};
 
-bool EstMarque(const std::string& cellule) { return cellule == rsmessnotemps || cellule == rsmessnoforme; }
+bool EstMarque(std::string_view cellule) {
+  static const std::string_view tempsInusite = rsmessnotemps, formeInusitee = rsmessnoforme;
+  return cellule == tempsInusite || cellule == formeInusitee;
+}
 
 // One line per cell: infinitive, tense, cell, form.
 void EcrireTsv(const tTableVbCnj& table, std::string& sortie) {
@@ -42,7 +45,8 @@ void EcrireTsv(const tTableVbCnj& table, std::string& sortie) {
     for (int p = 0; p < NbPersonnes; ++p) {
       const std::string& forme = table[t][p];
       if (forme.empty() || EstMarque(forme)) continue;
-      sortie += infinitif + '\t' + std::string(NomsTemps[t]) + '\t' + static_cast<char>('0' + p) + '\t' + forme + '\n';
+      sortie.append(infinitif).append(1, '\t').append(NomsTemps[t]).append(1, '\t');
+      sortie.append(1, static_cast<char>('0' + p)).append(1, '\t').append(forme).append(1, '\n');
     }
 }
 
@@ -67,7 +71,7 @@ void EcrireTexte(const tTableVbCnj& table, const TOptionsConjuguer& options, std
 const char* ConjuguerUn(const std::string& texte, TOptionsConjuguer& options, std::string& sortie) {
   options.Demande.Verbe = texte;
   if (const char* refus = ConjuguerDemande(options.Demande)) return refus;
-  tTableVbCnj copie;
+  static tTableVbCnj copie;  // reused from verb to verb, with its storage
   TDataCnj data(copie);
   data.ElisionVerbe = ElisionDuVerbe(VerbeCourant);
   data.Construire(options.Forme);

@@ -28,7 +28,7 @@ void AnalyserAlternance(TInfoFlexionVerbe& f) {
   const std::size_t n = NombreCaracteres(s);
   if (n < 4) return;
   // x, y and z are the three letters before the final "er".
-  const std::string x = Caractere(s, n - 2), y = Caractere(s, n - 3), z = n >= 5 ? Caractere(s, n - 4) : "";
+  const std::string_view x = Caractere(s, n - 2), y = Caractere(s, n - 3), z = n >= 5 ? Caractere(s, n - 4) : "";
   if (x == "i" || s.ends_with("eeter") || s.ends_with("eeler")) return;
 
   int k = 0;

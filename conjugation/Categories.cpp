@@ -62,7 +62,7 @@ namespace {
 // "PASSÉ composé" -> "Passé composé": the labels are compared in this shape.
 std::string CapitaleInitiale(std::string_view texte) {
   const std::string minuscules = MinusculesFrancais(texte);
-  const std::string premiere = PremierCaractere(minuscules);
+  const std::string_view premiere = PremierCaractere(minuscules);
   return MajusculesFrancais(premiere) + minuscules.substr(premiere.size());
 }
 

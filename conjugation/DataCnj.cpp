@@ -14,13 +14,16 @@ bool TDataCnj::TempsNonVide(TTemps t) const {
 }
 
 void TDataCnj::CompacterTemps(TTemps t) {
-  for (std::string& cellule : copie_[t]) cellule = CompacterForme(cellule);
+  for (std::string& cellule : copie_[t]) {
+    CompacterFormeDans(cellule, tampon_);
+    cellule.swap(tampon_);
+  }
 }
 
 void TDataCnj::MarquerTempsInusite(TTemps t) { copie_[t][pJe] = rsmessnotemps; }
 
 void TDataCnj::MarquerFormeInusitee(TTemps t) {
-  copie_[t] = {};
+  for (std::string& cellule : copie_[t]) cellule.clear();
   copie_[t][pJe] = rsmessnoforme;
 }
 
@@ -32,11 +35,16 @@ void TDataCnj::Construire(TForme forme) {
       MarquerFormeInusitee(t);
       continue;
     }
-    for (int p = 0; p < NbPersonnes; ++p)
-      copie_[t][p] = FormeDePhrase(forme, VerbeCourant, TableConjugaison[t][p], p, t, VoixCourante, ElisionVerbe);
-    if (TempsNonVide(t))
-      CompacterTemps(t);
-    else
-      MarquerTempsInusite(t);
+    // Each form is compacted as it is written: no cell of the engine compacts to nothing.
+    for (int p = 0; p < NbPersonnes; ++p) {
+      const std::string& cellule = TableConjugaison[t][p];
+      if (forme == fAffirmative) {
+        CompacterFormeDans(cellule, copie_[t][p]);
+      } else {
+        tampon_ = FormeDePhrase(forme, VerbeCourant, cellule, p, t, VoixCourante, ElisionVerbe);
+        CompacterFormeDans(tampon_, copie_[t][p]);
+      }
+    }
+    if (!TempsNonVide(t)) MarquerTempsInusite(t);
   }
 }

@@ -26,4 +26,5 @@ class TDataCnj {
 
  private:
   tTableVbCnj& copie_;
+  std::string tampon_;
 };

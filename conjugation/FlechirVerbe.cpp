@@ -103,7 +103,7 @@ void ConjuguerVerbe(TInfoVerbe& verbe, TVoix voix) {
   TParamVerbe& p = verbe.Param;
   FlexionCourante = TInfoFlexionVerbe{};
   BasesPersonnes = {};
-  for (auto& row : TableConjugaison) row = {};
+  for (auto& row : TableConjugaison) ViderLigne(row);
   if (p.Modele >= TGroupe1OptMin) p.Modele = 7;
 
   TInfoFlexionVerbe& f = FlexionCourante;

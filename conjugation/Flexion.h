@@ -51,6 +51,11 @@ extern TTbParPasPassif ParticipesPassifPersonnes;
 extern std::string TexteCirconflexe;
 extern int DecalageSoir;
 
+// Empties the cells of a row, keeping their storage for the next request.
+inline void ViderLigne(std::array<std::string, NbPersonnes>& ligne) {
+  for (std::string& cellule : ligne) cellule.clear();
+}
+
 // The infinitive the pronominal aller is conjugated as.
 inline constexpr const char* InfinitifEnAller = "en aller";
 bool EstEnAller();

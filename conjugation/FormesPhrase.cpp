@@ -134,8 +134,8 @@ TInterrogation Interroger(const TInfoVerbe& verbe, std::string_view cellule, int
   if (premierePersonnePresent && voix != vPassive && EstModelePremierGroupe(verbe.Param.Modele))
     AccentuerPremierePersonne(verbe, c);
   if (t == TpCndPf2 && personne == pJe) {
-    const std::string mot =
-        Caractere(c, k + 1) + Caractere(c, k + 2) + Caractere(c, k + 3) + Caractere(c, k + 4) + Caractere(c, k + 5);
+    const std::size_t debut = OctetDuCaractere(c, k);
+    const std::string_view mot = std::string_view(c).substr(debut, OctetDuCaractere(c, k + 5) - debut);
     if (mot == "eusse" || mot == "fusse") c = RemplacerCaractere(c, k + 5, AccentInversion);  // eussé-je
   }
   if (EstTempsSimple(t) && voix != vPassive) {

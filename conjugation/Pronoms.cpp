@@ -79,7 +79,10 @@ bool ElisionPossible(std::string_view mot, std::uint32_t attributs) {
   return CommenceParVoyelle(mot) || (mot.starts_with('h') && !(attributs & AttrHAspire));
 }
 
-std::string PronomJe(bool elision) { return Cadrer(elision ? "j'" : "je", LargeurSujet); }
+const std::string& PronomJe(bool elision) {
+  static const std::string je = Cadrer("je", LargeurSujet), jElide = Cadrer("j'", LargeurSujet);
+  return elision ? jElide : je;
+}
 
 void AppliquerGenrePronom(std::uint8_t genre) {
   const bool feminin = genre == 3;

@@ -37,7 +37,7 @@ std::string Cadrer(std::string_view texte, std::size_t largeur);
 bool CommenceParVoyelle(std::string_view mot);
 // The word begins with a vowel, or with an h that is not aspirated.
 bool ElisionPossible(std::string_view mot, std::uint32_t attributs);
-std::string PronomJe(bool elision);
+const std::string& PronomJe(bool elision);
 // 3: elle and elles; anything else: il and ils.
 void AppliquerGenrePronom(std::uint8_t genre);
 

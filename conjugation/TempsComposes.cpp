@@ -53,7 +53,7 @@ void FormesAccord(std::array<std::string, NbPersonnes>& row, const std::string& 
 void FormesParticipe(TAuxiliaire aux) {
   std::array<std::string, NbPersonnes>& row = TableConjugaison[TpParPas];
   const std::string pp = ParticipeSansEn(FlexionCourante.ParticipePasse);
-  row = {};
+  ViderLigne(row);
   row[0] = pp;
   row[CelluleParticipeCompose] = (VoixFlexion == vPronominale ? "s'" + PrefixeEn() : std::string()) +
                                  std::string(FormesAuxiliaires[aux][afParPre]) + " " + pp;
@@ -75,12 +75,15 @@ void ConstruireTempsCompose(TTemps c, TTemps t, TAuxiliaire aux, const std::stri
   const std::string prefixe = PrefixeEn();
   for (int p = 0; p < NbPersonnes; ++p) {
     const auto personne = static_cast<TPersonne>(p);
-    std::string cellule = PronomsSujets[p] + PronomsReflechis[ligne][p] + prefixe + FormeAuxiliaire(aux, t, personne) +
-                          " " + (EstPersonneSinguliere(personne) ? s : pl);
-    if (c == TpSubPas || c == TpSubPqp)
-      cellule = std::string(p == pIl || p == pIls ? TexteQuElide : TexteQue) + cellule;
-    if (!FlexionCourante.Personnes.Contient(personne)) cellule.clear();
-    TableConjugaison[c][p] = std::move(cellule);
+    std::string& cellule = TableConjugaison[c][p];
+    cellule.clear();
+    if (!FlexionCourante.Personnes.Contient(personne)) continue;
+    const bool que = c == TpSubPas || c == TpSubPqp;
+    Assembler(cellule, {!que                    ? ""
+                        : p == pIl || p == pIls ? TexteQuElide
+                                                : TexteQue,
+                        PronomsSujets[p], PronomsReflechis[ligne][p], prefixe, FormeAuxiliaire(aux, t, personne), " ",
+                        EstPersonneSinguliere(personne) ? s : pl});
   }
 }
 
@@ -148,9 +151,12 @@ void AjouterParticipePassif(TTpSimpleSet simples, TTpComposeSet composes, TPerso
   }
   for (TTemps t : {TpInfPre, TpInfPas, TpParPre}) {
     std::array<std::string, NbPersonnes>& row = TableConjugaison[t];
-    const std::string premiere = aLeTemps(t) && !row[0].empty() ? row[0] + " " + participes[0] : "";
-    row = {};
-    row[0] = premiere;
+    const bool garde = aLeTemps(t) && !row[0].empty();
+    for (int p = 1; p < NbPersonnes; ++p) row[p].clear();
+    if (garde)
+      row[0] += " " + participes[0];
+    else
+      row[0].clear();
   }
   std::array<std::string, NbPersonnes>& participe = TableConjugaison[TpParPas];
   const std::string ayantEte = participe[CelluleParticipeCompose];

@@ -58,9 +58,9 @@ void EcrireTemps(TTemps t, const TFormes& desinences) {
         PronomJe(ElisionPossible(radicalJe.empty() ? desinences[pJe] : radicalJe, FlexionCourante.Attributs));
   }
   for (int p = 0; p < NbPersonnes; ++p) {
-    std::string cellule = PronomsSujets[p] + PronomsReflechis[ligne][p] + BasesPersonnes[p] + desinences[p];
-    if (EstSubjonctif(t)) cellule = std::string(p == pIl || p == pIls ? TexteQuElide : TexteQue) + cellule;
-    TableConjugaison[t][p] = std::move(cellule);
+    const std::string_view que = !EstSubjonctif(t) ? "" : p == pIl || p == pIls ? TexteQuElide : TexteQue;
+    Assembler(TableConjugaison[t][p],
+              {que, PronomsSujets[p], PronomsReflechis[ligne][p], BasesPersonnes[p], desinences[p]});
   }
   ViderPersonnesAbsentes(t);
 }
@@ -208,7 +208,7 @@ void ConjuguerAuxiliaire(TAuxiliaire aux) {
   // The imperative takes the subjunctive forms of tu, nous, vous (sois, soyons, soyez);
   // avoir's tu takes the first-person form (aie).
   std::array<std::string, NbPersonnes>& imperatif = TableConjugaison[TpImpPre];
-  imperatif = {};
+  ViderLigne(imperatif);
   for (TPersonne p : {pTu, pNous, pVous}) imperatif[p] = FormeAuxiliaire(aux, TpSubPre, p);
   if (aux == auxAvoir) imperatif[pTu] = FormeAuxiliaire(aux, TpSubPre, pJe);
   ViderPersonnesAbsentes(TpImpPre);

@@ -26,22 +26,28 @@ std::vector<int> IndexGroupe3;
 
 void TListeVerbes::Vider() {
   elements_.clear();
+  exacts_.clear();
   triee_ = false;
 }
 
 void TListeVerbes::Ajouter(std::string infinitif, TRecordVerb record) {
   std::string cle = CleTriFrancais(infinitif);
   elements_.push_back({std::move(infinitif), record, std::move(cle)});
+  exacts_.clear();
   triee_ = false;
 }
 
 void TListeVerbes::Trier() {
   std::stable_sort(elements_.begin(), elements_.end(),
                    [](const TElement& a, const TElement& b) { return a.Cle < b.Cle; });
+  exacts_.clear();
+  exacts_.reserve(elements_.size());
+  for (std::size_t i = 0; i < elements_.size(); ++i) exacts_.try_emplace(elements_[i].Infinitif, static_cast<int>(i));
   triee_ = true;
 }
 
 int TListeVerbes::Rechercher(std::string_view texte) const {
+  if (const auto exact = exacts_.find(texte); exact != exacts_.end()) return exact->second;
   const std::string cle = CleTriFrancais(texte);
   if (!triee_) {
     const auto trouve =

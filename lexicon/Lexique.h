@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "lexicon/FormatLexique.h"
@@ -51,6 +52,9 @@ class TListeVerbes {
     std::string Cle;  // collation key
   };
   std::vector<TElement> elements_;
+  // Once sorted: each infinitive to its first index, so that a text spelt as listed is
+  // found without computing its collation key.
+  std::unordered_map<std::string_view, int> exacts_;
   bool triee_ = false;
 };
 

@@ -1,6 +1,8 @@
 // Text primitives on UTF-8 strings.
 #include "lexicon/Texte.h"
 
+#include <cstring>
+
 #include "conjugation/ArretInterne.h"
 #include "platform/TexteLocale.h"
 
@@ -35,21 +37,22 @@ std::size_t OctetDuCaractere(std::string_view s, std::size_t index) {
   return s.size();
 }
 
-std::string Caractere(std::string_view s, std::size_t i) {
+std::string_view Caractere(std::string_view s, std::size_t i) {
   if (i == 0) return {};
   const std::size_t debut = OctetDuCaractere(s, i - 1);
   if (debut >= s.size()) return {};
-  const std::size_t fin = OctetDuCaractere(s, i);
-  return std::string(s.substr(debut, fin - debut));
+  std::size_t fin = debut + 1;
+  while (fin < s.size() && EstOctetSuite(static_cast<unsigned char>(s[fin]))) ++fin;
+  return s.substr(debut, fin - debut);
 }
 
-std::string PremierCaractere(std::string_view s) { return Caractere(s, 1); }
+std::string_view PremierCaractere(std::string_view s) { return Caractere(s, 1); }
 
-std::string DernierCaractere(std::string_view s) {
+std::string_view DernierCaractere(std::string_view s) {
   if (s.empty()) return {};
   std::size_t debut = s.size() - 1;
   while (debut > 0 && EstOctetSuite(static_cast<unsigned char>(s[debut]))) --debut;
-  return std::string(s.substr(debut));
+  return s.substr(debut);
 }
 
 std::string_view CouperOctets(std::string_view s, std::size_t n) {
@@ -75,14 +78,34 @@ std::string Rogner(std::string_view s) {
   return std::string(s.substr(debut, fin - debut + 1));
 }
 
-std::string CompacterForme(std::string_view forme) {
-  const std::string s = Rogner(forme);
-  std::string resultat;
-  resultat.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const bool blancInutile = s[i] == ' ' && i + 1 < s.size() && (s[i + 1] == ' ' || s[i + 1] == '-');
-    if (!blancInutile) resultat += s[i];
+void CompacterFormeDans(std::string_view forme, std::string& sortie) {
+  const std::size_t debut = forme.find_first_not_of(' ');
+  sortie.clear();
+  if (debut == std::string_view::npos) return;
+  const std::string_view s = forme.substr(debut, forme.find_last_not_of(' ') - debut + 1);
+  sortie.resize(s.size());
+  char* const debutSortie = sortie.data();
+  char* o = debutSortie;
+  const char* c = s.data();
+  const char* const fin = c + s.size();
+  // Copies the runs between blanks whole; a blank is kept unless a blank or a hyphen follows.
+  while (c < fin) {
+    const auto* blanc = static_cast<const char*>(std::memchr(c, ' ', static_cast<std::size_t>(fin - c)));
+    const char* finMorceau = blanc ? blanc : fin;
+    std::memcpy(o, c, static_cast<std::size_t>(finMorceau - c));
+    o += finMorceau - c;
+    if (!blanc) break;
+    const char* suivant = blanc + 1;
+    while (suivant < fin && *suivant == ' ') ++suivant;
+    if (suivant == fin || *suivant != '-') *o++ = ' ';
+    c = suivant;
   }
+  sortie.resize(static_cast<std::size_t>(o - debutSortie));
+}
+
+std::string CompacterForme(std::string_view forme) {
+  std::string resultat;
+  CompacterFormeDans(forme, resultat);
   return resultat;
 }
 
@@ -118,6 +141,14 @@ std::string ExtraireChamp(std::string_view texte, int n, char separateur) {
   for (int champ = 1; champ < n; ++champ) debut = texte.find(separateur, debut) + 1;
   const std::size_t fin = texte.find(separateur, debut);
   return std::string(texte.substr(debut, fin == std::string_view::npos ? fin : fin - debut));
+}
+
+void Assembler(std::string& cible, std::initializer_list<std::string_view> morceaux) {
+  std::size_t taille = 0;
+  for (std::string_view m : morceaux) taille += m.size();
+  if (cible.capacity() < taille) cible.reserve(taille);
+  cible.clear();
+  for (std::string_view m : morceaux) cible.append(m);
 }
 
 std::string Formater(std::string_view modele, std::initializer_list<std::string_view> valeurs) {
@@ -177,7 +208,7 @@ std::size_t PositionDepuisFin(std::string_view s, std::size_t n) {
 }
 
 bool CaractereEgal(std::string_view s, std::size_t i, std::string_view t) {
-  const std::string c = Caractere(s, i);
+  const std::string_view c = Caractere(s, i);
   return !c.empty() && c == t;
 }
 

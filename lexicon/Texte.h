@@ -12,10 +12,11 @@
 std::size_t NombreCaracteres(std::string_view s);
 // Byte offset of character `index` (0-based); s.size() when past the end.
 std::size_t OctetDuCaractere(std::string_view s, std::size_t index);
-std::string PremierCaractere(std::string_view s);
-std::string DernierCaractere(std::string_view s);
+// These return views into s.
+std::string_view PremierCaractere(std::string_view s);
+std::string_view DernierCaractere(std::string_view s);
 // Character i of s (1-based), empty when out of range.
-std::string Caractere(std::string_view s, std::size_t i);
+std::string_view Caractere(std::string_view s, std::size_t i);
 // The longest prefix of at most n bytes that ends on a character boundary.
 std::string_view CouperOctets(std::string_view s, std::size_t n);
 // Drops an incomplete UTF-8 sequence at the end of s.
@@ -25,6 +26,8 @@ std::string_view SansSequenceIncomplete(std::string_view s);
 std::string Rogner(std::string_view s);  // blanks removed at both ends
 // Trimmed, then every blank followed by a blank or a hyphen removed ("je   me  lave").
 std::string CompacterForme(std::string_view forme);
+// The same, written into `sortie` (its storage is reused).
+void CompacterFormeDans(std::string_view forme, std::string& sortie);
 // Trimmed, then every run of blanks reduced to one blank.
 std::string SansDoublesEspaces(std::string_view texte);
 
@@ -35,6 +38,9 @@ int CompterCaractere(std::string_view texte, char caractere);
 int NombreChamps(std::string_view texte, char separateur);
 // Field n (1-based) of the text split at the separator; empty when n is out of range.
 std::string ExtraireChamp(std::string_view texte, int n, char separateur);
+
+// Writes the pieces one after the other into `cible`, reusing its storage.
+void Assembler(std::string& cible, std::initializer_list<std::string_view> morceaux);
 
 // The message with each "%d" or "%s" replaced, in order, by the next value.
 std::string Formater(std::string_view modele, std::initializer_list<std::string_view> valeurs);
