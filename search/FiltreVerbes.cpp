@@ -44,9 +44,8 @@ std::vector<int> TousLesIndices() {
 
 }  // namespace
 
-bool VerbeRetenu(const TParamGrep& criteres, std::string_view modeleCode, int index) {
-  TParamVerbe p;
-  ParamVerbeParIndex(p, index);
+bool VerbeRetenu(const TParamGrep& criteres, std::string_view modeleCode, std::string_view element,
+                 const TParamVerbe& p) {
   if (criteres.CritereAuxiliaire != gauxAvoirOuEtre &&
       static_cast<int>(p.TypeAux) != static_cast<int>(criteres.CritereAuxiliaire))
     return false;
@@ -55,17 +54,19 @@ bool VerbeRetenu(const TParamGrep& criteres, std::string_view modeleCode, int in
   if (DrapeauxEcartes(p.Attributs, criteres.AttributsRequis, criteres.AttributsExclus)) return false;
   if (DrapeauxEcartes(p.Frequence, criteres.FrequenceRequise, criteres.FrequenceExclue)) return false;
   if (modeleCode.empty()) return true;
-  std::string_view infinitif = ListeVerbes.Infinitif(index);
-  if (p.Attributs & AttrEssentPronominal) infinitif = SansMarque(infinitif);
+  const std::string_view infinitif = (p.Attributs & AttrEssentPronominal) ? SansMarque(element) : element;
   return ComparerModele(modeleCode, ReplierAccents(infinitif)) == correspondanceValide;
 }
 
 std::vector<int> VerbesRetenus(const TParamGrep& criteres) {
   const std::string modeleCode = ReplierAccents(criteres.FormeRecherchee);
   std::vector<int> retenus;
+  TParamVerbe p;
   for (const TPlage& plage : PlagesAExplorer(modeleCode))
-    for (int i = plage.Debut; i < plage.Fin; ++i)
-      if (VerbeRetenu(criteres, modeleCode, i)) retenus.push_back(i);
+    for (int i = plage.Debut; i < plage.Fin; ++i) {
+      ParamVerbeParIndex(p, i);
+      if (VerbeRetenu(criteres, modeleCode, ListeVerbes.Infinitif(i), p)) retenus.push_back(i);
+    }
   return retenus;
 }
 

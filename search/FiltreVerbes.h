@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/ParametresVerbe.h"
 #include "search/ParamGrep.h"
 
-// The item `index` of ListeVerbes passes every criterion; `modeleCode` is the coded
-// FormeRecherchee (empty: no pattern).
-bool VerbeRetenu(const TParamGrep& criteres, std::string_view modeleCode, int index);
+// The verb of a list item (its text as listed, its parameters) passes every criterion;
+// `modeleCode` is the coded FormeRecherchee (empty: no pattern).
+bool VerbeRetenu(const TParamGrep& criteres, std::string_view modeleCode, std::string_view element,
+                 const TParamVerbe& p);
 
 // The indices of the items of ListeVerbes that pass, in list order. The pattern is not
 // checked: a malformed one lets no verb through.
