@@ -5,6 +5,7 @@
 #include <numeric>
 #include <string>
 
+#include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lettres.h"
 #include "lexicon/Lexique.h"
 #include "search/Correspondance.h"
@@ -29,13 +30,6 @@ bool DrapeauxEcartes(std::uint32_t drapeaux, std::uint32_t requis, std::uint32_t
   return (drapeaux & requis) != requis || (drapeaux & exclus) != 0;
 }
 
-// The list item without its final mark " (se)" or " (s')".
-std::string_view SansMarque(std::string_view element) {
-  for (std::string_view marque : {" (se)", " (s')"})
-    if (element.ends_with(marque)) return element.substr(0, element.size() - marque.size());
-  return element;
-}
-
 std::vector<int> TousLesIndices() {
   std::vector<int> indices(static_cast<std::size_t>(ListeVerbes.Count()));
   std::iota(indices.begin(), indices.end(), 0);
@@ -54,7 +48,8 @@ bool VerbeRetenu(const TParamGrep& criteres, std::string_view modeleCode, std::s
   if (DrapeauxEcartes(p.Attributs, criteres.AttributsRequis, criteres.AttributsExclus)) return false;
   if (DrapeauxEcartes(p.Frequence, criteres.FrequenceRequise, criteres.FrequenceExclue)) return false;
   if (modeleCode.empty()) return true;
-  const std::string_view infinitif = (p.Attributs & AttrEssentPronominal) ? SansMarque(element) : element;
+  const std::string infinitif =
+      EstEssentPronominal(p.Attributs) ? SansMarquePronominale(element) : std::string(element);
   return ComparerModele(modeleCode, ReplierAccents(infinitif)) == correspondanceValide;
 }
 

@@ -1,11 +1,13 @@
 // Narrowing of a pattern search to stretches of the sorted verb list.
 //
-// The list is sorted by the French collation, in which an accented letter weighs as its
-// base letter first: every item that begins with the letters "cr", accented or not, lies
-// between the key "cr" and the key "cr" + U+FFFF, a character the collation sorts after
-// every other one. A code of the pattern may stand for its accented letter or for the
-// digit (or ":", ";") itself, so it opens both stretches. A capital or another non-ASCII
-// letter can sit anywhere among the letters, hence no narrowing when one can match.
+// The text matched is the item or the item without its pronominal mark, which ends it
+// (the lexicon writer sees to that): either way it begins the item. The list is sorted
+// by the French collation, in which an accented letter weighs as its base letter first:
+// every item that begins with the letters "cr", accented or not, lies between the key
+// "cr" and the key "cr" + U+FFFF, a character the collation sorts after every other one.
+// A code of the pattern may stand for its accented letter or for the digit (or ":", ";")
+// itself, so it opens both stretches. A capital or another non-ASCII letter can sit
+// anywhere among the letters, hence no narrowing when one can match.
 #include "search/PlagesRecherche.h"
 
 #include <algorithm>

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "lexicon/Lexique.h"
 #include "search/FiltreVerbes.h"
+#include "tests/support/Lexique.h"
 
 extern char** environ;
 
@@ -71,8 +71,7 @@ std::string ListeAttendue(const TParamGrep& criteres) {
 }  // namespace
 
 TEST(Lister, CriteresEnOptions) {
-  ChargerLexique(TARNEL_DOSSIER_PROGRAMME);
-  ListeVerbes.Trier();
+  ChargerLexiqueDuProgramme();
   struct Cas {
     std::vector<std::string> arguments;
     void (*criteres)(TParamGrep&);
@@ -125,9 +124,11 @@ TEST(Lister, RefusAvecStatut2) {
       {{"--motif=[z-a]*"}, "La lettre de début de recherche est plus grande (ordre alphabétique) que celle de fin.\n"},
       {{"--groupes="}, "Vous devez choisir au moins un groupe.\n"},
       {{"--requis=ep", "--auxiliaire=avoir"}, "Un verbe pronominal ou réciproque se conjugue avec être.\n"},
-      {{"--groupes=1,4"}, "tarnel-cli lister : valeur inconnue « 1,4 » pour --groupes\n"},
-      {{"--auxiliaire=être"}, "tarnel-cli lister : valeur inconnue « être » pour --auxiliaire\n"},
-      {{"--requis=td,"}, "tarnel-cli lister : valeur inconnue « td, » pour --requis\n"},
+      {{"--groupes=1,4"}, "tarnel-cli lister : valeur inconnue « 4 » pour --groupes (attendu : 1, 2, 3)\n"},
+      {{"--auxiliaire=être"},
+       "tarnel-cli lister : valeur inconnue « être » pour --auxiliaire (attendu : avoir, etre, avoir-et-etre, "
+       "avoir-ou-etre)\n"},
+      {{"--requis=td,"}, "tarnel-cli lister : valeur inconnue «  » pour --requis (attendu : td, ti, in, ep, de, im)\n"},
       {{"--requis=td", "--exclus=in,td"}, "tarnel-cli lister : « td » ne peut être à la fois requis et exclu\n"},
       {{"--frequence-requise=enf", "--frequence-exclue=enf"},
        "tarnel-cli lister : « enf » ne peut être à la fois requis et exclu\n"},
