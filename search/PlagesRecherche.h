@@ -9,7 +9,6 @@
 struct TPlage {
   int Debut = 0;
   int Fin = 0;
-  bool operator==(const TPlage&) const = default;
 };
 
 // Disjoint stretches in list order that hold every item whose infinitive can match the

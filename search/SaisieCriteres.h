@@ -26,7 +26,6 @@ struct TControlesCriteres {
   std::array<TEtatCase, AttributsRecherches.size()> Attributs{};     // in the order of AttributsRecherches
   std::array<TEtatCase, FrequencesRecherchees.size()> Frequences{};  // in the order of FrequencesRecherchees
   std::string Motif;                                                 // edPatternGrep
-  bool operator==(const TControlesCriteres&) const = default;
 };
 
 // The controls as activation loads them; raises ECritereInconnu for an auxiliary or
