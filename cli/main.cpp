@@ -19,7 +19,11 @@ constexpr TCommande Commandes[] = {
 constexpr const char* Usage =
     "usage : tarnel-cli COMMANDE [OPTIONS]\n"
     "commandes :\n"
-    "  lister      la liste des infinitifs, triée comme la fenêtre de sélection\n"
+    "  lister      [--motif=MOTIF] [--groupes=1,2,3] [--auxiliaire=avoir|etre|avoir-et-etre|\n"
+    "              avoir-ou-etre] [--requis=td,ti,in,ep,de,im] [--exclus=td,ti,in,ep,de,im]\n"
+    "              [--participe=invariable|variable|indifferent] [--frequence-requise=dfg,enf,edb]\n"
+    "              [--frequence-exclue=dfg,enf,edb]\n"
+    "              la liste des infinitifs, triée comme la fenêtre de sélection, sous ces critères\n"
     "  conjuguer   [--voix=active|passive|pronominale] [--forme=affirmative|negative|interrogative|\n"
     "              interronegative] [--feminin] [--auxiliaire=avoir|etre] [--variante=1|2]\n"
     "              [--nouvelle-orthographe] [--format=texte|tsv] [VERBE...]\n"

@@ -16,3 +16,8 @@ TParamGrep Defauts() {
 const TParamGrep CriteresParDefaut = Defauts();
 TParamGrep CriteresRecherche = Defauts();
 TParamGrep CriteresAppliques;
+
+void VerifierValeursCriteres(const TParamGrep& criteres) {
+  if (criteres.CritereAuxiliaire > gauxAvoirOuEtre) throw ECritereInconnu(std::string(rserrauxinconnu));
+  if (criteres.CritereAccordPP > gacpIndifferent) throw ECritereInconnu(std::string(rserrppinconnu));
+}
