@@ -5,6 +5,7 @@
 
 #include "cli/Commandes.h"
 #include "cli/Options.h"
+#include "cli/Sortie.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/DataCnj.h"
 #include "conjugation/FlechirVerbe.h"
@@ -39,36 +40,42 @@ bool EstMarque(std::string_view cellule) {
 }
 
 // One line per cell: infinitive, tense, cell, form.
-void EcrireTsv(const tTableVbCnj& table, std::string& sortie) {
+void EcrireTsv(const tTableVbCnj& table, TSortie& sortie) {
   const std::string infinitif = SansMarquePronominale(VerbeCourant.Infinitif);
   for (int t = 0; t < NbTemps; ++t)
     for (int p = 0; p < NbPersonnes; ++p) {
       const std::string& forme = table[t][p];
       if (forme.empty() || EstMarque(forme)) continue;
-      sortie.append(infinitif).append(1, '\t').append(NomsTemps[t]).append(1, '\t');
-      sortie.append(1, static_cast<char>('0' + p)).append(1, '\t').append(forme).append(1, '\n');
+      sortie.Ecrire(infinitif);
+      sortie.Ecrire('\t');
+      sortie.Ecrire(NomsTemps[t]);
+      sortie.Ecrire('\t');
+      sortie.Ecrire(static_cast<char>('0' + p));
+      sortie.Ecrire('\t');
+      sortie.Ecrire(forme);
+      sortie.Ecrire('\n');
     }
 }
 
 // By mood, then tense, with French headings.
-void EcrireTexte(const tTableVbCnj& table, const TOptionsConjuguer& options, std::string& sortie) {
-  sortie +=
-      TableConjugaison[TpInfPre][0].empty() ? VerbeCourant.Infinitif : CompacterForme(TableConjugaison[TpInfPre][0]);
-  sortie += " — voix " + LibellesVoix[VoixCourante] + ", forme " + LibellesFormes[options.Forme] + "\n";
+void EcrireTexte(const tTableVbCnj& table, const TOptionsConjuguer& options, TSortie& sortie) {
+  sortie.Ecrire(TableConjugaison[TpInfPre][0].empty() ? VerbeCourant.Infinitif
+                                                      : CompacterForme(TableConjugaison[TpInfPre][0]));
+  sortie.Ecrire(" — voix " + LibellesVoix[VoixCourante] + ", forme " + LibellesFormes[options.Forme] + "\n");
   for (int m = 0; m < NbModes; ++m) {
-    sortie += "\n" + LibellesModes[m] + "\n";
+    sortie.Ecrire("\n" + LibellesModes[m] + "\n");
     for (int t = 0; t < NbTemps; ++t) {
       if (ModeDuTemps(static_cast<TTemps>(t)) != m) continue;
-      sortie += "  " + LibellesModeTemps[t].Temps + "\n";
+      sortie.Ecrire("  " + LibellesModeTemps[t].Temps + "\n");
       for (const std::string& forme : table[t])
-        if (!forme.empty()) sortie += "    " + forme + "\n";
+        if (!forme.empty()) sortie.Ecrire("    " + forme + "\n");
     }
   }
-  sortie += "\n";
+  sortie.Ecrire('\n');
 }
 
 // Conjugates one verb; returns its refusal message, or nothing.
-const char* ConjuguerUn(const std::string& texte, TOptionsConjuguer& options, std::string& sortie) {
+const char* ConjuguerUn(const std::string& texte, TOptionsConjuguer& options, TSortie& sortie) {
   options.Demande.Verbe = texte;
   if (const char* refus = ConjuguerDemande(options.Demande)) return refus;
   static tTableVbCnj copie;  // reused from verb to verb, with its storage
@@ -106,15 +113,12 @@ int CommandeConjuguer(const TArguments& arguments) {
   GenrePronom = options.Feminin ? 3 : 0;
 
   bool refus = false;
-  std::string sortie;
+  TSortie sortie;
   auto traiter = [&](const std::string& texte) {
     if (const char* message = ConjuguerUn(texte, options, sortie)) {
+      sortie.Vider();
       std::cerr << texte << " : " << message << ".\n";
       refus = true;
-    }
-    if (sortie.size() > 1 << 16) {
-      std::fwrite(sortie.data(), 1, sortie.size(), stdout);
-      sortie.clear();
     }
   };
   if (verbes.empty()) {
@@ -123,6 +127,5 @@ int CommandeConjuguer(const TArguments& arguments) {
   } else {
     for (const std::string& v : verbes) traiter(v);
   }
-  std::fwrite(sortie.data(), 1, sortie.size(), stdout);
   return refus ? 2 : 0;
 }

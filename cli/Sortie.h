@@ -1,0 +1,33 @@
+// Buffered standard output for the commands that print many short pieces.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+#include "lexicon/CopieCourte.h"
+
+class TSortie {
+ public:
+  ~TSortie() { Vider(); }
+  void Ecrire(std::string_view texte) {
+    if (n_ + texte.size() > sizeof tampon_) Vider();
+    if (texte.size() > sizeof tampon_) {
+      std::fwrite(texte.data(), 1, texte.size(), stdout);
+      return;
+    }
+    CopierCourt(tampon_ + n_, texte.data(), texte.size());
+    n_ += texte.size();
+  }
+  void Ecrire(char c) {
+    if (n_ == sizeof tampon_) Vider();
+    tampon_[n_++] = c;
+  }
+  void Vider() {
+    std::fwrite(tampon_, 1, n_, stdout);
+    n_ = 0;
+  }
+
+ private:
+  char tampon_[1 << 16];
+  std::size_t n_ = 0;
+};
