@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "conjugation/ArretInterne.h"
+#include "lexicon/CopieCourte.h"
 #include "platform/TexteLocale.h"
 
 namespace {
@@ -92,7 +93,7 @@ void CompacterFormeDans(std::string_view forme, std::string& sortie) {
   while (c < fin) {
     const auto* blanc = static_cast<const char*>(std::memchr(c, ' ', static_cast<std::size_t>(fin - c)));
     const char* finMorceau = blanc ? blanc : fin;
-    std::memcpy(o, c, static_cast<std::size_t>(finMorceau - c));
+    CopierCourt(o, c, static_cast<std::size_t>(finMorceau - c));
     o += finMorceau - c;
     if (!blanc) break;
     const char* suivant = blanc + 1;
@@ -146,9 +147,12 @@ std::string ExtraireChamp(std::string_view texte, int n, char separateur) {
 void Assembler(std::string& cible, std::initializer_list<std::string_view> morceaux) {
   std::size_t taille = 0;
   for (std::string_view m : morceaux) taille += m.size();
-  if (cible.capacity() < taille) cible.reserve(taille);
-  cible.clear();
-  for (std::string_view m : morceaux) cible.append(m);
+  cible.resize(taille);
+  char* o = cible.data();
+  for (std::string_view m : morceaux) {
+    CopierCourt(o, m.data(), m.size());
+    o += m.size();
+  }
 }
 
 std::string Formater(std::string_view modele, std::initializer_list<std::string_view> valeurs) {
