@@ -9,7 +9,6 @@
 
 namespace {
 
-using TFormes = std::array<std::string, NbPersonnes>;
 
 bool EstSubjonctif(TTemps t) { return t == TpSubPre || t == TpSubImp; }
 
@@ -22,16 +21,18 @@ std::string AvecTremaImparfait(const std::string& radical) {
 }
 
 // The endings of a tense; for haïr and ouïr their first letter becomes ï (haïssons, ouït).
-TFormes DesinencesDuTemps(TTemps t, const TDesinences& desinences) {
+// The views stay valid until the next call.
+TDesinences DesinencesDuTemps(TTemps t, const TDesinences& desinences) {
   const int m = FlexionCourante.ModeleInterne;
+  if (m != 23 && m != 86 && m != 87) return desinences;
+  static std::array<std::string, NbPersonnes> avecTrema;
   const bool presentOuImperatif = t == TpIndPre || t == TpImpPre;
-  TFormes resultat;
+  TDesinences resultat = desinences;
   for (int p = 0; p < NbPersonnes; ++p) {
     bool trema = false;
     if ((m == 23 || m == 87) && t != TpIndImp) trema = p >= pNous || !presentOuImperatif || m == 87;
     if (m == 86) trema = t == TpIndPsi || t == TpSubImp;
-    resultat[p] =
-        trema && !desinences[p].empty() ? RemplacerCaractere(desinences[p], 1, "ï") : std::string(desinences[p]);
+    if (trema && !desinences[p].empty()) resultat[p] = avecTrema[p] = RemplacerCaractere(desinences[p], 1, "ï");
   }
   return resultat;
 }
@@ -48,7 +49,7 @@ void ViderPersonnesAbsentes(TTemps t) {
 }
 
 // Writes the six cells of a personal tense from BasesPersonnes and the endings.
-void EcrireTemps(TTemps t, const TFormes& desinences) {
+void EcrireTemps(TTemps t, const TDesinences& desinences) {
   const TTypeReflechi ligne = LigneReflechie(t);
   if (VoixFlexion == vPronominale) {
     PronomsSujets[pJe] = PronomJe(false);
@@ -163,15 +164,12 @@ void ConjuguerImperatif() {
       BasesSubjonctif();
     else
       BasesPresent();
-    const TFormes desinences = DesinencesDuTemps(TpImpPre, DesinencesPresent[savoir ? Gr1 : f.ClassePresent]);
+    const TDesinences desinences = DesinencesDuTemps(TpImpPre, DesinencesPresent[savoir ? Gr1 : f.ClassePresent]);
     const TPersonne modeleTu = f.ModeleInterne == 25 ? pIl : pJe;
     const auto& postposes = PronomsReflechis[LigneReflechie(TpImpPre)];
-    imperatif = {"",
-                 BasesPersonnes[modeleTu] + desinences[modeleTu] + postposes[pTu],
-                 "",
-                 BasesPersonnes[pNous] + desinences[pNous] + postposes[pNous],
-                 BasesPersonnes[pVous] + desinences[pVous] + postposes[pVous],
-                 ""};
+    ViderLigne(imperatif);
+    Assembler(imperatif[pTu], {BasesPersonnes[modeleTu], desinences[modeleTu], postposes[pTu]});
+    for (TPersonne p : {pNous, pVous}) Assembler(imperatif[p], {BasesPersonnes[p], desinences[p], postposes[p]});
   }
   ViderPersonnesAbsentes(TpImpPre);
 }
@@ -200,7 +198,7 @@ void ConjuguerTempsSimples(TTpSimpleSet temps) {
 void ConjuguerAuxiliaire(TAuxiliaire aux) {
   BasesUniques("");
   for (int t = TpIndPre; t <= TpCndPre; ++t) {
-    TFormes formes;
+    TDesinences formes;
     for (int p = 0; p < NbPersonnes; ++p)
       formes[p] = FormeAuxiliaire(aux, static_cast<TTemps>(t), static_cast<TPersonne>(p));
     EcrireTemps(static_cast<TTemps>(t), formes);
