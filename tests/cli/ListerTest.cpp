@@ -1,65 +1,17 @@
 // tarnel-cli lister run as a user runs it: the list under the criteria options, and the
 // messages and exit statuses of refused options and criteria.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <string>
-#include <vector>
 
 #include "search/FiltreVerbes.h"
+#include "tests/support/Commande.h"
 #include "tests/support/Lexique.h"
-
-extern char** environ;
 
 namespace {
 
-struct TExecution {
-  int Statut = -1;
-  std::string Sortie;
-  std::string Erreurs;
-};
-
-std::string LireTout(int descripteur) {
-  std::string texte;
-  char tampon[4096];
-  ssize_t lus;
-  while ((lus = ::read(descripteur, tampon, sizeof tampon)) > 0) texte.append(tampon, static_cast<std::size_t>(lus));
-  ::close(descripteur);
-  return texte;
-}
-
-// Runs tarnel-cli lister with the arguments; standard error goes to a file so that neither pipe
-// can fill up while the other is read.
+// tarnel-cli lister with the arguments.
 TExecution Executer(std::vector<std::string> arguments) {
-  const std::string programme = std::string(TARNEL_DOSSIER_PROGRAMME) + "tarnel-cli";
-  arguments.insert(arguments.begin(), {programme, "lister"});
-  std::vector<char*> argv;
-  for (std::string& a : arguments) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int sortie[2];
-  if (::pipe(sortie) != 0) return {};
-  char cheminErreurs[] = "/tmp/tarnel-lister-XXXXXX";
-  const int erreurs = ::mkstemp(cheminErreurs);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, sortie[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, erreurs, STDERR_FILENO);
-  posix_spawn_file_actions_addclose(&actions, sortie[0]);
-  pid_t pid = 0;
-  const int lance = posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(sortie[1]);
-  TExecution execution;
-  execution.Sortie = LireTout(sortie[0]);
-  int statut = 0;
-  if (lance == 0 && ::waitpid(pid, &statut, 0) == pid && WIFEXITED(statut)) execution.Statut = WEXITSTATUS(statut);
-  ::lseek(erreurs, 0, SEEK_SET);
-  execution.Erreurs = LireTout(erreurs);
-  ::unlink(cheminErreurs);
-  return execution;
+  arguments.insert(arguments.begin(), "lister");
+  return ExecuterCli(std::move(arguments));
 }
 
 std::string ListeAttendue(const TParamGrep& criteres) {

@@ -1,0 +1,108 @@
+// tarnel-cli conjuguer run as a user runs it: verbs from the arguments or from standard
+// input, the TSV and text formats, the options, and the refusals with their exit status.
+#include <gtest/gtest.h>
+
+#include "lexicon/Texte.h"
+#include "tests/support/Commande.h"
+
+namespace {
+
+TExecution Conjuguer(std::vector<std::string> arguments, const std::string& entree = "") {
+  arguments.insert(arguments.begin(), "conjuguer");
+  return ExecuterCli(std::move(arguments), entree);
+}
+
+// The form of one cell in TSV output ("TpIndPre", 0), or empty.
+std::string Cellule(const std::string& tsv, const std::string& temps, int cellule) {
+  const std::string marque = "\t" + temps + "\t" + std::to_string(cellule) + "\t";
+  const std::size_t debut = tsv.find(marque);
+  if (debut == std::string::npos) return {};
+  const std::size_t forme = debut + marque.size();
+  return tsv.substr(forme, tsv.find('\n', forme) - forme);
+}
+
+TEST(Conjuguer, Tsv) {
+  const TExecution e = Conjuguer({"--format=tsv", "aimer"});
+  ASSERT_EQ(e.Statut, 0) << e.Erreurs;
+  EXPECT_TRUE(e.Sortie.starts_with("aimer\tTpInfPre\t0\taimer\n"));
+  EXPECT_EQ(Cellule(e.Sortie, "TpIndPco", 5), "ils ont aimé");
+  // 7 + 8 personal tenses of six cells, 3 + 3 imperative cells, the participle row (4 + 1) and 3 infinitives.
+  EXPECT_EQ(NombreChamps(e.Sortie, '\n') - 1, 104);
+  EXPECT_EQ(e.Sortie.find("inusité"), std::string::npos);
+}
+
+TEST(Conjuguer, Options) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    const char* temps;
+    int cellule;
+    const char* forme;
+  };
+  const Cas cas[] = {
+      {{"--voix=passive", "aimer"}, "TpIndPre", 3, "nous sommes aimés"},
+      {{"--voix=pronominale", "laver"}, "TpIndPco", 1, "tu t' es lavé"},
+      {{"--forme=interronegative", "aller"}, "TpIndPco", 0, "ne suis-je pas allé ?"},
+      {{"--feminin", "aller"}, "TpIndPco", 2, "elle est allée"},
+      {{"--auxiliaire=etre", "monter"}, "TpIndPco", 0, "je suis monté"},
+      {{"--variante=2", "payer"}, "TpIndPre", 0, "je paye"},
+      {{"--nouvelle-orthographe", "céder"}, "TpIndFsi", 0, "je cèderai"},
+      {{"absenter (s')"}, "TpIndPre", 0, "je m' absente"},
+  };
+  for (const Cas& c : cas) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), "--format=tsv");
+    const TExecution e = Conjuguer(arguments);
+    EXPECT_EQ(e.Statut, 0) << e.Erreurs;
+    EXPECT_EQ(Cellule(e.Sortie, c.temps, c.cellule), c.forme) << testing::PrintToString(c.arguments);
+  }
+}
+
+TEST(Conjuguer, EntreeStandardEtRefus) {
+  const TExecution e = Conjuguer({"--format=tsv"}, "aimer\nami\ntweetir\n\nfinir\n");
+  EXPECT_EQ(e.Statut, 2);
+  EXPECT_EQ(e.Erreurs,
+            "ami : Ce n'est probablement pas un verbe.\ntweetir : Ce type de verbe doit appartenir à la liste.\n");
+  EXPECT_EQ(Cellule(e.Sortie, "TpIndPre", 0), "j' aime");
+  EXPECT_NE(e.Sortie.find("finir\tTpIndPre\t0\tje finis\n"), std::string::npos);
+}
+
+TEST(Conjuguer, VoixEtAuxiliaireRefuses) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {{"--voix=passive", "plaire"}, "plaire : Ce verbe ne se conjugue pas à la voix passive.\n"},
+      {{"--voix=pronominale", "mourir"}, "mourir : Ce verbe ne se conjugue pas \nà la voix pronominale.\n"},
+      {{"--auxiliaire=etre", "aimer"}, "aimer : Ce verbe ne se conjugue qu'avec l'auxiliaire avoir.\n"},
+      {{"--voix=active", "absenter (s')"}, "absenter (s') : Ce verbe ne se conjugue qu'à la voix pronominale.\n"},
+  };
+  for (const Cas& c : cas) {
+    const TExecution e = Conjuguer(c.arguments);
+    EXPECT_EQ(e.Statut, 2) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(e.Erreurs, c.message);
+    EXPECT_EQ(e.Sortie, "");
+  }
+  const TExecution mauvaise = Conjuguer({"--voix=moyenne", "aimer"});
+  EXPECT_EQ(mauvaise.Statut, 2);
+  EXPECT_EQ(
+      mauvaise.Erreurs,
+      "tarnel-cli conjuguer : valeur inconnue « moyenne » pour --voix (attendu : active, passive, pronominale)\n");
+}
+
+TEST(Conjuguer, ListeEntiereDuLister) {
+  const TExecution liste = ExecuterCli({"lister"});
+  ASSERT_EQ(liste.Statut, 0);
+  const TExecution e = Conjuguer({"--format=tsv"}, liste.Sortie);
+  EXPECT_EQ(e.Statut, 0) << e.Erreurs;
+  EXPECT_EQ(e.Erreurs, "");
+}
+
+TEST(Conjuguer, Texte) {
+  const TExecution e = Conjuguer({"finir"});
+  ASSERT_EQ(e.Statut, 0);
+  EXPECT_TRUE(e.Sortie.starts_with("finir — voix active, forme affirmative\n\nIndicatif\n  Présent\n    je finis\n"))
+      << e.Sortie.substr(0, 120);
+}
+
+}  // namespace
