@@ -9,7 +9,6 @@
 
 namespace {
 
-
 bool EstSubjonctif(TTemps t) { return t == TpSubPre || t == TpSubImp; }
 
 // The ï of haïr and ouïr goes into the imperfect stem where the infinitive has it.
