@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PAQUETS=(g++ cmake make pkg-config clang-format libgtkmm-2.4-dev libicu-dev zlib1g-dev
-         googletest libgtest-dev libbenchmark-dev xvfb xauth)
+         googletest libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev)
+FUZZ_SECONDES=20
 JOBS=$(nproc)
 
 installer_paquets() {
@@ -30,6 +31,21 @@ construire() {  # folder, extra cmake options...
   cmake --build "$dossier" -j "$JOBS"
 }
 
+# A bounded libFuzzer run of each fuzz target (clang, with the sanitizers); the inputs it
+# finds go to a scratch folder: add those worth keeping to tests/fuzz/corpus/.
+fuzzer() {
+  local cibles=(FuzzLexique FuzzConjugaison FuzzModele)
+  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DTARNEL_FUZZ=ON -DTARNEL_SANITIZE=ON -DTARNEL_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j "$JOBS" --target "${cibles[@]}"
+  for cible in "${cibles[@]}"; do
+    local trouvees="build-fuzz/trouvees/$cible"
+    mkdir -p "$trouvees"
+    "build-fuzz/tests/fuzz/$cible" -max_total_time="$FUZZ_SECONDES" -artifact_prefix=build-fuzz/ \
+      "$trouvees" "tests/fuzz/corpus/$cible"
+  done
+}
+
 verifier_format() {
   git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run -Werror
 }
@@ -48,6 +64,7 @@ case "${1:-}" in
     # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
     construire build-sanitizers -DTARNEL_SANITIZE=ON -DTARNEL_BENCH=OFF
     ctest --test-dir build-sanitizers --output-on-failure -j "$JOBS" -L core
+    fuzzer
     ;;
   *)
     echo "usage : ./build.sh run | test" >&2
