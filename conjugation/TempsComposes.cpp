@@ -79,11 +79,10 @@ void ConstruireTempsCompose(TTemps c, TTemps t, TAuxiliaire aux, const std::stri
     cellule.clear();
     if (!FlexionCourante.Personnes.Contient(personne)) continue;
     const bool que = c == TpSubPas || c == TpSubPqp;
-    Assembler(cellule, {!que                    ? ""
-                        : p == pIl || p == pIls ? TexteQuElide
-                                                : TexteQue,
-                        PronomsSujets[p], PronomsReflechis[ligne][p], prefixe, FormeAuxiliaire(aux, t, personne), " ",
-                        EstPersonneSinguliere(personne) ? s : pl});
+    const std::string_view textesQue = !que ? "" : p == pIl || p == pIls ? TexteQuElide : TexteQue;
+    const std::string& participe = EstPersonneSinguliere(personne) ? s : pl;
+    Assembler(cellule, textesQue, PronomsSujets[p], PronomsReflechis[ligne][p], prefixe,
+              FormeAuxiliaire(aux, t, personne), " ", participe);
   }
 }
 

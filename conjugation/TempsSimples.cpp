@@ -59,8 +59,8 @@ void EcrireTemps(TTemps t, const TDesinences& desinences) {
   }
   for (int p = 0; p < NbPersonnes; ++p) {
     const std::string_view que = !EstSubjonctif(t) ? "" : p == pIl || p == pIls ? TexteQuElide : TexteQue;
-    Assembler(TableConjugaison[t][p],
-              {que, PronomsSujets[p], PronomsReflechis[ligne][p], BasesPersonnes[p], desinences[p]});
+    Assembler(TableConjugaison[t][p], que, PronomsSujets[p], PronomsReflechis[ligne][p], BasesPersonnes[p],
+              desinences[p]);
   }
   ViderPersonnesAbsentes(t);
 }
@@ -167,8 +167,8 @@ void ConjuguerImperatif() {
     const TPersonne modeleTu = f.ModeleInterne == 25 ? pIl : pJe;
     const auto& postposes = PronomsReflechis[LigneReflechie(TpImpPre)];
     ViderLigne(imperatif);
-    Assembler(imperatif[pTu], {BasesPersonnes[modeleTu], desinences[modeleTu], postposes[pTu]});
-    for (TPersonne p : {pNous, pVous}) Assembler(imperatif[p], {BasesPersonnes[p], desinences[p], postposes[p]});
+    Assembler(imperatif[pTu], BasesPersonnes[modeleTu], desinences[modeleTu], postposes[pTu]);
+    for (TPersonne p : {pNous, pVous}) Assembler(imperatif[p], BasesPersonnes[p], desinences[p], postposes[p]);
   }
   ViderPersonnesAbsentes(TpImpPre);
 }

@@ -144,17 +144,6 @@ std::string ExtraireChamp(std::string_view texte, int n, char separateur) {
   return std::string(texte.substr(debut, fin == std::string_view::npos ? fin : fin - debut));
 }
 
-void Assembler(std::string& cible, std::initializer_list<std::string_view> morceaux) {
-  std::size_t taille = 0;
-  for (std::string_view m : morceaux) taille += m.size();
-  cible.resize(taille);
-  char* o = cible.data();
-  for (std::string_view m : morceaux) {
-    CopierCourt(o, m.data(), m.size());
-    o += m.size();
-  }
-}
-
 std::string Formater(std::string_view modele, std::initializer_list<std::string_view> valeurs) {
   std::string resultat;
   auto valeur = valeurs.begin();

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include "lexicon/CopieCourte.h"
 
 // UTF-8 navigation.
 std::size_t NombreCaracteres(std::string_view s);
@@ -40,7 +42,18 @@ int NombreChamps(std::string_view texte, char separateur);
 std::string ExtraireChamp(std::string_view texte, int n, char separateur);
 
 // Writes the pieces one after the other into `cible`, reusing its storage.
-void Assembler(std::string& cible, std::initializer_list<std::string_view> morceaux);
+template <typename... Morceaux>
+void Assembler(std::string& cible, const Morceaux&... morceaux) {
+  const std::string_view vues[] = {std::string_view(morceaux)...};
+  std::size_t taille = 0;
+  for (std::string_view v : vues) taille += v.size();
+  cible.resize(taille);
+  char* o = cible.data();
+  for (std::string_view v : vues) {
+    CopierCourt(o, v.data(), v.size());
+    o += v.size();
+  }
+}
 
 // The message with each "%d" or "%s" replaced, in order, by the next value.
 std::string Formater(std::string_view modele, std::initializer_list<std::string_view> valeurs);
