@@ -9,6 +9,7 @@
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/DataCnj.h"
 #include "conjugation/FlechirVerbe.h"
+#include "conjugation/FormesPhrase.h"
 #include "conjugation/Libelles.h"
 #include "conjugation/Orthographe.h"
 #include "lexicon/DescriptionVerbe.h"
@@ -34,27 +35,30 @@ const TValeursOption<TAuxiliaire> Auxiliaires = {{"avoir", auxAvoir}, {"etre", a
 const TValeursOption<int> Variantes = {{"1", 1}, {"2", 2}};
 const TValeursOption<bool> FormatsTsv = {{"texte", false}, {"tsv", true}};
 
-bool EstMarque(std::string_view cellule) {
-  static const std::string_view tempsInusite = rsmessnotemps, formeInusitee = rsmessnoforme;
-  return cellule == tempsInusite || cellule == formeInusitee;
-}
-
-// One line per cell: infinitive, tense, cell, form.
-void EcrireTsv(const tTableVbCnj& table, TSortie& sortie) {
+// One line per cell: infinitive, tense, cell, form. The forms are those the mood and global
+// displays show, without the marks of the tenses and forms a verb does not have.
+void EcrireTsv(TForme forme, TSortie& sortie) {
   const std::string infinitif = SansMarquePronominale(VerbeCourant.Infinitif);
-  for (int t = 0; t < NbTemps; ++t)
+  const bool elision = ElisionDuVerbe(VerbeCourant);
+  std::string phrase;
+  for (int i = 0; i < NbTemps; ++i) {
+    const auto t = static_cast<TTemps>(i);
+    if ((forme == fInterrogative || forme == fInterronegative) && !AdmetInterrogation(t)) continue;
     for (int p = 0; p < NbPersonnes; ++p) {
-      const std::string& forme = table[t][p];
-      if (forme.empty() || EstMarque(forme)) continue;
+      const std::string& cellule = TableConjugaison[t][p];
+      if (cellule.empty()) continue;
+      if (forme != fAffirmative) phrase = FormeDePhrase(forme, VerbeCourant, cellule, p, t, VoixCourante, elision);
+      const std::string_view texte = forme == fAffirmative ? std::string_view(cellule) : std::string_view(phrase);
       sortie.Ecrire(infinitif);
       sortie.Ecrire('\t');
       sortie.Ecrire(NomsTemps[t]);
       sortie.Ecrire('\t');
       sortie.Ecrire(static_cast<char>('0' + p));
       sortie.Ecrire('\t');
-      sortie.Ecrire(forme);
+      sortie.Avancer(CompacterFormeVers(texte, sortie.Reserver(texte.size() + 1)));
       sortie.Ecrire('\n');
     }
+  }
 }
 
 // By mood, then tense, with French headings.
@@ -78,14 +82,15 @@ void EcrireTexte(const tTableVbCnj& table, const TOptionsConjuguer& options, TSo
 const char* ConjuguerUn(const std::string& texte, TOptionsConjuguer& options, TSortie& sortie) {
   options.Demande.Verbe = texte;
   if (const char* refus = ConjuguerDemande(options.Demande)) return refus;
+  if (options.Tsv) {
+    EcrireTsv(options.Forme, sortie);
+    return nullptr;
+  }
   static tTableVbCnj copie;  // reused from verb to verb, with its storage
   TDataCnj data(copie);
   data.ElisionVerbe = ElisionDuVerbe(VerbeCourant);
   data.Construire(options.Forme);
-  if (options.Tsv)
-    EcrireTsv(copie, sortie);
-  else
-    EcrireTexte(copie, options, sortie);
+  EcrireTexte(copie, options, sortie);
   return nullptr;
 }
 

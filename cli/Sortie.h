@@ -22,6 +22,12 @@ class TSortie {
     if (n_ == sizeof tampon_) Vider();
     tampon_[n_++] = c;
   }
+  // Room for n bytes (n at most the buffer's size), to fill then pass to Avancer.
+  char* Reserver(std::size_t n) {
+    if (n_ + n > sizeof tampon_) Vider();
+    return tampon_ + n_;
+  }
+  void Avancer(std::size_t n) { n_ += n; }
   void Vider() {
     std::fwrite(tampon_, 1, n_, stdout);
     n_ = 0;

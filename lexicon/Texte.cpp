@@ -79,14 +79,11 @@ std::string Rogner(std::string_view s) {
   return std::string(s.substr(debut, fin - debut + 1));
 }
 
-void CompacterFormeDans(std::string_view forme, std::string& sortie) {
+std::size_t CompacterFormeVers(std::string_view forme, char* sortie) {
   const std::size_t debut = forme.find_first_not_of(' ');
-  sortie.clear();
-  if (debut == std::string_view::npos) return;
+  if (debut == std::string_view::npos) return 0;
   const std::string_view s = forme.substr(debut, forme.find_last_not_of(' ') - debut + 1);
-  sortie.resize(s.size());
-  char* const debutSortie = sortie.data();
-  char* o = debutSortie;
+  char* o = sortie;
   const char* c = s.data();
   const char* const fin = c + s.size();
   // Copies the runs between blanks whole; a blank is kept unless a blank or a hyphen follows.
@@ -101,7 +98,12 @@ void CompacterFormeDans(std::string_view forme, std::string& sortie) {
     if (suivant == fin || *suivant != '-') *o++ = ' ';
     c = suivant;
   }
-  sortie.resize(static_cast<std::size_t>(o - debutSortie));
+  return static_cast<std::size_t>(o - sortie);
+}
+
+void CompacterFormeDans(std::string_view forme, std::string& sortie) {
+  sortie.resize(forme.size());
+  sortie.resize(CompacterFormeVers(forme, sortie.data()));
 }
 
 std::string CompacterForme(std::string_view forme) {

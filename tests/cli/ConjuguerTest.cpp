@@ -2,8 +2,12 @@
 // input, the TSV and text formats, the options, and the refusals with their exit status.
 #include <gtest/gtest.h>
 
+#include "conjugation/ChoixVerbe.h"
+#include "conjugation/DataCnj.h"
+#include "conjugation/Libelles.h"
 #include "lexicon/Texte.h"
 #include "tests/support/Commande.h"
+#include "tests/support/Lexique.h"
 
 namespace {
 
@@ -96,6 +100,30 @@ TEST(Conjuguer, ListeEntiereDuLister) {
   const TExecution e = Conjuguer({"--format=tsv"}, liste.Sortie);
   EXPECT_EQ(e.Statut, 0) << e.Erreurs;
   EXPECT_EQ(e.Erreurs, "");
+}
+
+// The TSV lines are the cells the mood and global displays show, marks left out.
+TEST(Conjuguer, TsvCommeLesFenetres) {
+  ChargerLexiqueDuProgramme();
+  const char* const formes[] = {"affirmative", "negative", "interrogative", "interronegative"};
+  for (const char* verbe : {"aimer", "se laver", "habiter", "aller"})
+    for (int f = 0; f < 4; ++f) {
+      const TExecution e = Conjuguer({"--format=tsv", std::string("--forme=") + formes[f], verbe});
+      ASSERT_EQ(ConjuguerDemande({verbe, 1, {}, {}}), nullptr);
+      tTableVbCnj copie;
+      TDataCnj data(copie);
+      data.ElisionVerbe = ElisionDuVerbe(VerbeCourant);
+      data.Construire(static_cast<TForme>(f));
+      std::string attendu;
+      for (int t = 0; t < NbTemps; ++t)
+        for (int p = 0; p < NbPersonnes; ++p) {
+          const std::string& forme = copie[t][p];
+          if (forme.empty() || forme == rsmessnotemps || forme == rsmessnoforme) continue;
+          attendu += VerbeCourant.Infinitif + "\t" + std::string(NomsTemps[t]) + "\t" + std::to_string(p) + "\t" +
+                     forme + "\n";
+        }
+      EXPECT_EQ(e.Sortie, attendu) << verbe << ", forme " << formes[f];
+    }
 }
 
 TEST(Conjuguer, Texte) {
