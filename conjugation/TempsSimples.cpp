@@ -102,6 +102,9 @@ void AjusterIlPresent() {
     case 84:
       if (f.Infinitif == "clore") il = "clô";  // clôt
       break;
+    case 88:
+      if (f.Infinitif == "échoir") il = SansFinPlus(il, 1, "e");  // il échet, without the accent of ils échéent
+      break;
     default:
       break;
   }

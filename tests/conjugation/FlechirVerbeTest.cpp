@@ -228,6 +228,15 @@ TEST_F(Requete, AlternancesDuPremierGroupe) {
   EXPECT_EQ(Cellule(TpIndImp, pNous), "nous abrégions");
 }
 
+TEST_F(Requete, EchoirSecondeConjugaison) {
+  ASSERT_EQ(ConjuguerDemande({"échoir", 2, {}, {}}), nullptr);
+  EXPECT_EQ(Cellule(TpIndPre, pIl), "il échet");
+  EXPECT_EQ(Cellule(TpIndPre, pIls), "ils échéent");
+  EXPECT_EQ(Cellule(TpParPre, 0), "échéant");
+  ASSERT_EQ(ConjuguerDemande({"échoir", 1, {}, {}}), nullptr);
+  EXPECT_EQ(Cellule(TpIndPre, pIl), "il échoit");
+}
+
 TEST_F(Requete, CelluleTropLongueCoupeeAUneLettre) {
   // 46 letters + "que " and padding: the cell goes past 50 bytes.
   ASSERT_EQ(ConjuguerDemande({"anticonstitutionnellementéééééééééééééééer", 1, {}, {}}), nullptr);
