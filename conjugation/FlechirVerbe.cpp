@@ -32,12 +32,6 @@ namespace {
 
 constexpr std::uint8_t GenreFeminin = 3;
 
-bool EstUnDe(std::string_view texte, std::initializer_list<std::string_view> textes) {
-  for (std::string_view t : textes)
-    if (t == texte) return true;
-  return false;
-}
-
 // Steps 1 and 2: models whose number depends on the spelling of the infinitive.
 void NormaliserModele(TInfoVerbe& verbe) {
   TParamVerbe& p = verbe.Param;

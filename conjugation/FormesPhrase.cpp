@@ -64,12 +64,6 @@ int GroupeDuVerbe(const TInfoVerbe& verbe) {
   return ModelesGroupe2.Contient(m) ? 2 : 3;
 }
 
-bool EstUnDe(std::string_view texte, std::initializer_list<std::string_view> textes) {
-  for (std::string_view t : textes)
-    if (t == texte) return true;
-  return false;
-}
-
 // The euphonic t between a verb ending in a vowel (or c) and il, elle.
 bool InsererT(const TInfoVerbe& verbe, std::string_view verbeSeul, TTemps t, TVoix voix) {
   const bool passif = voix == vPassive;

@@ -17,12 +17,6 @@ bool EstDans(int modele, std::initializer_list<int> modeles) {
   return false;
 }
 
-bool EstUnDe(std::string_view texte, std::initializer_list<std::string_view> textes) {
-  for (std::string_view t : textes)
-    if (t == texte) return true;
-  return false;
-}
-
 std::string Theme(TTheme theme) { return std::string(TextesThemes[theme]); }
 
 // A cut of the present, passé simple or future tables, shortened for the spellings in -soir.

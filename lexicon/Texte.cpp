@@ -161,6 +161,12 @@ std::string Formater(std::string_view modele, std::initializer_list<std::string_
   return resultat;
 }
 
+bool EstUnDe(std::string_view texte, std::initializer_list<std::string_view> textes) {
+  for (std::string_view t : textes)
+    if (t == texte) return true;
+  return false;
+}
+
 bool FinitParEMuet(std::string_view texte) {
   return (NombreCaracteres(texte) >= 2 && texte.back() == 'e') || texte.ends_with("es");
 }

@@ -60,6 +60,9 @@ void Assembler(std::string& cible, const Morceaux&... morceaux) {
 // The message with each "%d" or "%s" replaced, in order, by the next value.
 std::string Formater(std::string_view modele, std::initializer_list<std::string_view> valeurs);
 
+// The text is one of the texts.
+bool EstUnDe(std::string_view texte, std::initializer_list<std::string_view> textes);
+
 // At least two characters ending with "e", or ending with "es".
 bool FinitParEMuet(std::string_view texte);
 // Capitals, locale-aware (é gives É).
