@@ -88,10 +88,6 @@ void ErreurLigne(int enregistrement, int erreur) {
   throw ERangeError(Formater(rsbadlinefile, {std::to_string(enregistrement), std::to_string(erreur)}));
 }
 
-namespace {
-
-constexpr std::size_t TailleTamponLecture = 16 * 1024;
-
 // The input/output codes of the messages, from the system's error numbers.
 int CodeEntreeSortie(int erreurSysteme) {
   switch (erreurSysteme) {
@@ -110,6 +106,10 @@ int CodeEntreeSortie(int erreurSysteme) {
       return erreurSysteme;
   }
 }
+
+namespace {
+
+constexpr std::size_t TailleTamponLecture = 16 * 1024;
 
 struct FermerFichier {
   void operator()(std::FILE* f) const { std::fclose(f); }

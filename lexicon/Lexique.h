@@ -74,5 +74,7 @@ bool IndexVerbe(std::string_view infinitif, int& index);
 // Appends the indices of the second- and third-group verbs, in list order.
 bool IndexerGroupes(std::vector<int>& groupe2, std::vector<int>& groupe3);
 
+// The input/output code of the messages (2 not found, 5 access denied...) for a system error number.
+int CodeEntreeSortie(int erreurSysteme);
 [[noreturn]] void ErreurFichier(int code);
 [[noreturn]] void ErreurLigne(int enregistrement, int erreur);
