@@ -150,7 +150,9 @@ std::string Formater(std::string_view modele, std::initializer_list<std::string_
   std::string resultat;
   auto valeur = valeurs.begin();
   for (std::size_t i = 0; i < modele.size(); ++i) {
-    const bool marque = modele[i] == '%' && i + 1 < modele.size() && (modele[i + 1] == 'd' || modele[i + 1] == 's');
+    // %S is the same as %s in the messages' format.
+    const bool marque = modele[i] == '%' && i + 1 < modele.size() &&
+                        (modele[i + 1] == 'd' || modele[i + 1] == 's' || modele[i + 1] == 'S');
     if (marque && valeur != valeurs.end()) {
       resultat += *valeur++;
       ++i;

@@ -57,7 +57,7 @@ void Assembler(std::string& cible, const Morceaux&... morceaux) {
   }
 }
 
-// The message with each "%d" or "%s" replaced, in order, by the next value.
+// The message with each "%d", "%s" or "%S" replaced, in order, by the next value.
 std::string Formater(std::string_view modele, std::initializer_list<std::string_view> valeurs);
 
 // The text is one of the texts.

@@ -1,0 +1,4 @@
+// The gtkmm headers every window file uses, gathered for the precompiled header.
+#pragma once
+
+#include <gtkmm.h>
