@@ -54,7 +54,7 @@ case "${1:-}" in
   run)
     installer_paquets
     construire build
-    exec build/tarnel/tarnel-cli lister
+    exec build/tarnel/tarnel "${@:2}"
     ;;
   test)
     installer_paquets
@@ -62,7 +62,7 @@ case "${1:-}" in
     construire build
     ctest --test-dir build --output-on-failure -j "$JOBS"
     # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
-    construire build-sanitizers -DTARNEL_SANITIZE=ON -DTARNEL_BENCH=OFF
+    construire build-sanitizers -DTARNEL_SANITIZE=ON -DTARNEL_BENCH=OFF -DTARNEL_GUI=OFF
     ctest --test-dir build-sanitizers --output-on-failure -j "$JOBS" -L core
     fuzzer
     ;;

@@ -30,12 +30,12 @@ Gdk::Rectangle ZoneDeTravail(const Glib::RefPtr<Gdk::Screen>& ecran) {
   gint format = 0, longueur = 0;
   guchar* donnees = nullptr;
   if (gdk_property_get(ecran->get_root_window()->gobj(), gdk_atom_intern_static_string("_NET_WORKAREA"),
-                       gdk_atom_intern_static_string("CARDINAL"), 0, 4 * sizeof(long), FALSE, &type, &format,
-                       &longueur, &donnees) &&
+                       gdk_atom_intern_static_string("CARDINAL"), 0, 4 * sizeof(long), FALSE, &type, &format, &longueur,
+                       &donnees) &&
       format == 32 && longueur >= static_cast<gint>(4 * sizeof(long))) {
     const long* v = reinterpret_cast<const long*>(donnees);
-    zone = Gdk::Rectangle(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-                          static_cast<int>(v[3]));
+    zone =
+        Gdk::Rectangle(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3]));
   }
   g_free(donnees);
   return zone;
@@ -62,6 +62,8 @@ TFrmAbout::TFrmAbout() {
   lbProductName.set_markup("<span size='x-large' weight='bold'>Tarnel</span>");
   lbDroits.set_text("© 2026 les auteurs de Tarnel");
   lbProgrammingTools.set_text("Écrit en C++20 avec gtkmm 2.4, ICU et zlib");
+  lbProgrammingTools.set_line_wrap(true);
+  lbProgrammingTools.set_size_request(230, -1);
   lbGUI.set_text("Ubuntu et Gnome");
   for (Gtk::Label* l : {&lbProductName, &lbVersion, &lbDroits, &lbProgrammingTools, &lbGUI}) l->set_alignment(0, 0.5);
 
@@ -147,15 +149,32 @@ void TFrmAbout::MontrerInformationsEcran() {
   get_position(gauche, haut);
   get_size(largeur, hauteur);
   const Gtk::Allocation client = get_allocation();
-  std::vector<int> n = {ecran->get_width(),         ecran->get_height(),       0,
-                        0,                          ecran->get_width(),        ecran->get_height(),
-                        travail.get_x(),            travail.get_y(),           travail.get_width(),
-                        travail.get_height(),       moniteur.get_x(),          moniteur.get_y(),
-                        moniteur.get_width(),       moniteur.get_height(),     travailMoniteur.get_x(),
-                        travailMoniteur.get_y(),    travailMoniteur.get_width(), travailMoniteur.get_height(),
-                        gauche,                     haut,                      largeur,
-                        hauteur,                    0,                         0,
-                        client.get_width(),         client.get_height()};
+  std::vector<int> n = {ecran->get_width(),
+                        ecran->get_height(),
+                        0,
+                        0,
+                        ecran->get_width(),
+                        ecran->get_height(),
+                        travail.get_x(),
+                        travail.get_y(),
+                        travail.get_width(),
+                        travail.get_height(),
+                        moniteur.get_x(),
+                        moniteur.get_y(),
+                        moniteur.get_width(),
+                        moniteur.get_height(),
+                        travailMoniteur.get_x(),
+                        travailMoniteur.get_y(),
+                        travailMoniteur.get_width(),
+                        travailMoniteur.get_height(),
+                        gauche,
+                        haut,
+                        largeur,
+                        hauteur,
+                        0,
+                        0,
+                        client.get_width(),
+                        client.get_height()};
   std::string texte(FormatEcran);
   for (int v : n) {
     const std::size_t marque = texte.find("%d");

@@ -62,10 +62,11 @@ TFrmPref::TFrmPref() {
   gpThemeApp.set_sensitive(false);
   Gtk::RadioButtonGroup lecteur = rdgChmLHelp.get_group();
   rdgChmKchmviewer.set_group(lecteur);
-  pgcPreference.append_page(Page({&Groupe("Fenêtre", {&ChkOptWindowPos}), &Groupe("Options de recherche", {&ChkOptGrep}),
-                                  &gpThemeApp, &Groupe("Caractères spéciaux", {&chkOptSpecialChars}),
-                                  &Groupe("Lecteur fichier aide", {&rdgChmLHelp, &rdgChmKchmviewer}, true)}),
-                            "_Général", true);
+  pgcPreference.append_page(
+      Page({&Groupe("Fenêtre", {&ChkOptWindowPos}), &Groupe("Options de recherche", {&ChkOptGrep}), &gpThemeApp,
+            &Groupe("Caractères spéciaux", {&chkOptSpecialChars}),
+            &Groupe("Lecteur fichier aide", {&rdgChmLHelp, &rdgChmKchmviewer}, true)}),
+      "_Général", true);
   pgcPreference.append_page(
       Page({&Groupe("Sauvegarde des options", {&ChkOptClasser, &ChkOptIdentifier, &ChkOptConjuguer, &ChkOptAccorder})}),
       "_Tests", true);
@@ -126,11 +127,14 @@ void TFrmPref::ChargerPreferences() {
   if (ParamGeneral.Affichage == dcMode && n >= 2) choisi = 1;
   rdgDisplayCnj[choisi].Bouton->set_active(true);
   const TParamGeneral& g = ParamGeneral;
-  for (auto [case_, valeur] :
-       {std::pair{&ChkOptWindowPos, g.EnregistrerPosition}, {&ChkOptGrep, g.EnregistrerRecherche},
-        {&ChkOptClasser, g.EnregistrerTestCl}, {&ChkOptIdentifier, g.EnregistrerTestId},
-        {&ChkOptConjuguer, g.EnregistrerTestCn}, {&ChkOptAccorder, g.EnregistrerTestAc},
-        {&ChkOptNewOrtho, g.RectifOrtho}, {&chkOptSpecialChars, ParamDivers.CaracteresSpeciaux}})
+  for (auto [case_, valeur] : {std::pair{&ChkOptWindowPos, g.EnregistrerPosition},
+                               {&ChkOptGrep, g.EnregistrerRecherche},
+                               {&ChkOptClasser, g.EnregistrerTestCl},
+                               {&ChkOptIdentifier, g.EnregistrerTestId},
+                               {&ChkOptConjuguer, g.EnregistrerTestCn},
+                               {&ChkOptAccorder, g.EnregistrerTestAc},
+                               {&ChkOptNewOrtho, g.RectifOrtho},
+                               {&chkOptSpecialChars, ParamDivers.CaracteresSpeciaux}})
     case_->set_active(valeur);
   pgcPreference.set_current_page(0);
   (ThemeSombre ? rdgThemeSombre : rdgThemeClair).set_active(true);

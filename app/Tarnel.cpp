@@ -63,7 +63,8 @@ bool FichierExiste(const std::string& chemin) {
 std::string LegendeOrthographe(std::string legende) {
   const bool marquee = legende.ends_with(MarqueNouvelleOrthographe);
   if (NouvelleOrthographe && !marquee) return legende + MarqueNouvelleOrthographe;
-  if (!NouvelleOrthographe && marquee) legende.resize(legende.size() - std::string_view(MarqueNouvelleOrthographe).size());
+  if (!NouvelleOrthographe && marquee)
+    legende.resize(legende.size() - std::string_view(MarqueNouvelleOrthographe).size());
   return legende;
 }
 
@@ -302,8 +303,8 @@ bool TFrmTarnel::AideDemandee(int contexte, bool& traitementParDefaut) {
     case hvKCHMViewer: {
       // The path chosen in the preferences when there is one, else kchmviewer on the search path.
       const std::string programme = CheminKchmviewer.empty() ? "kchmviewer" : CheminKchmviewer;
-      LancerProgramme({programme, contexte < 0 ? "-index" : "-showPage", contexte < 0 ? " " : PageAide(contexte),
-                       FichierAide});
+      LancerProgramme(
+          {programme, contexte < 0 ? "-index" : "-showPage", contexte < 0 ? " " : PageAide(contexte), FichierAide});
       return true;
     }
     case hvNoViewer:
@@ -366,8 +367,6 @@ void TFrmTarnel::Horloge() {
   if (exerciceEnCours_) exerciceEnCours_->MontrerHeure(HeureCourante());
 }
 
-void TFrmTarnel::Fermer(TModalResult) { Terminer(); }
-
 void TFrmTarnel::FermerApplication() {
   if (fermee_) return;
   fermee_ = true;
@@ -384,7 +383,9 @@ bool TFrmTarnel::ApercuTouche(GdkEventKey* touche) {
   return true;
 }
 
-void TFrmTarnel::MontrerIndice(const std::string& indice) { LigneStatut.set_text(indice.empty() ? TexteStatut : indice); }
+void TFrmTarnel::MontrerIndice(const std::string& indice) {
+  LigneStatut.set_text(indice.empty() ? TexteStatut : indice);
+}
 
 void TFrmTarnel::frmShow() { set_title(LegendeOrthographe(get_title())); }
 

@@ -57,8 +57,7 @@ class TFrmTarnel : public TFenetre {
   explicit TFrmTarnel(const std::string& dossierProgramme);
   ~TFrmTarnel() override;
 
-  // Closing the main window ends the program.
-  void Fermer(TModalResult resultat = mrCancel) override;
+  // The closing: placement and settings saved, the help viewer told to close.
   void FermerApplication() override;
 
   // The shared launch steps of the four exercises.

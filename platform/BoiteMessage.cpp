@@ -92,8 +92,6 @@ TModalResult BoiteMessage(const std::string& texte, TTypeMessage, unsigned bouto
   return Montrer({texte, TitreApplication, boutons, contexteAide, false});
 }
 
-void BoiteMessageSimple(const std::string& texte, const std::string& titre) {
-  Montrer({texte, titre, mbOK, 0, true});
-}
+void BoiteMessageSimple(const std::string& texte, const std::string& titre) { Montrer({texte, titre, mbOK, 0, true}); }
 
 void SubstituerBoiteMessage(TSubstitutMessage s) { substitut = std::move(s); }

@@ -33,6 +33,10 @@ TModalResult TFenetre::MontrerModal() {
 }
 
 void TFenetre::Fermer(TModalResult resultat) {
+  if (FenetrePrincipale() == this) {
+    Terminer();
+    return;
+  }
   resultat_ = resultat;
   hide();
 }

@@ -24,8 +24,9 @@ class TFenetre : public Gtk::Window {
 
   // Shows the window modally over the active window and returns how it was closed.
   TModalResult MontrerModal();
-  // Ends a modal showing with the result, or hides the window.
-  virtual void Fermer(TModalResult resultat = mrCancel);
+  // Ends a modal showing with the result, or hides the window; closing the main window
+  // ends the program.
+  void Fermer(TModalResult resultat = mrCancel);
   bool EstModale() const { return static_cast<bool>(boucle_); }
 
   // Help context of a control; 0 leaves it to the enclosing control or the window.
