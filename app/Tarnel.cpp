@@ -156,6 +156,15 @@ TFrmTarnel::TFrmTarnel(const std::string& dossierProgramme) : dossier_(dossierPr
   add(disposition_);
   show_all_children();
 
+  try {
+    Creer();
+  } catch (...) {
+    Desinscrire();
+    throw;
+  }
+}
+
+void TFrmTarnel::Creer() {
   LireReglages();
   ChoisirAccentInversion(NouvelleOrthographe);
   AppliquerSansEchelle(*this);
@@ -177,6 +186,11 @@ TFrmTarnel::TFrmTarnel(const std::string& dossierProgramme) : dossier_(dossierPr
 TFrmTarnel::~TFrmTarnel() {
   Timer1.disconnect();
   ListeVerbes.Vider();
+  Desinscrire();
+}
+
+// The application forgets this window and its handlers.
+void TFrmTarnel::Desinscrire() {
   DefinirGestionnaireIndice({});
   DefinirGestionnaireAide({});
   if (FenetrePrincipale() == this) DefinirFenetrePrincipale(nullptr);
@@ -209,6 +223,14 @@ void TFrmTarnel::ConstruireMenu() {
     DefinirAide(article, a.Aide);
     if (a.Commande) article.signal_activate().connect([this, c = a.Commande] { (this->*c)(); });
   }
+  // The shortcut of a menu of the bar opens that menu, as its mnemonic does.
+  for (const TArticleMenu& a : Menu)
+    if (!a.Parent && a.Touche) {
+      Gtk::MenuItem& menu = Article(a.Nom);
+      menu.signal_activate().connect([&menu] {
+        if (!menu.get_submenu()->get_visible()) menu.mnemonic_activate(false);
+      });
+    }
   // Items that lead nowhere yet are greyed out, and so is a submenu whose items all are.
   for (auto it = std::rbegin(Menu); it != std::rend(Menu); ++it) {
     if (it->Commande || !it->Parent || it->Legende == std::string_view("-")) continue;

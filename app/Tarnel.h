@@ -76,6 +76,8 @@ class TFrmTarnel : public TFenetre {
   struct TArticleMenu;
   static const TArticleMenu Menu[];
 
+  void Creer();
+  void Desinscrire();
   void LireReglages();
   void ChargerVerbes();
   void ConstruireMenu();

@@ -8,6 +8,7 @@
 #include "app/FrmDlgPref.h"
 #include "app/FrmSplashInit.h"
 #include "app/Tarnel.h"
+#include "platform/BoiteMessage.h"
 #include "platform/DossierProgramme.h"
 #include "platform/Processus.h"
 #include "platform/UtilsFrm.h"
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
     frmPref = std::make_unique<TFrmPref>();
   } catch (const TFinProgramme& fin) {
     return fin.Code;
+  } catch (const std::exception& e) {
+    splash.reset();
+    BoiteMessageSimple(e.what());
+    return 1;
   }
   splash.reset();
 

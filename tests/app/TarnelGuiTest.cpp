@@ -178,6 +178,16 @@ TEST_F(TarnelGui, MenuLegendesRaccourcisEtIndices) {
   Capturer(Principale(), "principale");
 }
 
+TEST_F(TarnelGui, CtrlVOuvreLeMenuTarnel) {
+  PreparerAide(LHelpExecutable);
+  Ouvrir();
+  Gtk::Menu& menu = *Principale().Article("mmTarnel").get_submenu();
+  Touche(Principale(), GDK_v, GDK_CONTROL_MASK);
+  EXPECT_TRUE(menu.get_visible()) << "the agreement items are greyed out: the menu takes the shortcut";
+  menu.popdown();
+  EXPECT_TRUE(Principale().get_visible());
+}
+
 TEST_F(TarnelGui, LigneDeStatutEtMessagesDAide) {
   struct TCas {
     TAide Aide;

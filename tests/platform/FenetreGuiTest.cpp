@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/BarreCaracteres.h"
@@ -231,6 +232,19 @@ TEST(Sondes, StatEtUname) {
 
 TEST(Sondes, ProgrammeIntrouvableNArretePasLeProgramme) {
   TMessagesVus messages;
+  {
+    // Without a search path, neither stat nor uname can run.
+    const std::string chemin = std::getenv("PATH");
+    ::setenv("PATH", "", 1);
+    const bool executable = FichierExecutable("/bin/sh");
+    const bool horsWsl = HorsWSL();
+    ::setenv("PATH", chemin.c_str(), 1);
+    EXPECT_FALSE(executable);
+    EXPECT_TRUE(horsWsl);
+    ASSERT_EQ(messages.Liste.size(), 1u);
+    EXPECT_TRUE(messages.Liste[0].Simple);
+    EXPECT_TRUE(messages.Liste[0].Texte.starts_with("erreur: SpawnError\r\n")) << messages.Liste[0].Texte;
+  }
   EXPECT_FALSE(LancerProgramme({"tarnel-programme-qui-n-existe-pas"}));
   TProcessusSuivi suivi;
   EXPECT_FALSE(suivi.Lancer({"/chemin/introuvable/lhelp"}));
