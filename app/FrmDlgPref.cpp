@@ -217,5 +217,12 @@ bool TFrmPref::ApercuTouche(GdkEventKey* touche) {
     Fermer(mrCancel);
     return true;
   }
+  // Enter validates, unless a push button has the focus: that button takes it.
+  if (touche->keyval == GDK_Return || touche->keyval == GDK_KP_Enter) {
+    Gtk::Widget* focus = get_focus();
+    if (dynamic_cast<Gtk::Button*>(focus) && !dynamic_cast<Gtk::ToggleButton*>(focus)) return false;
+    btnValidateClick();
+    return true;
+  }
   return false;
 }

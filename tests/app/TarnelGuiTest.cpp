@@ -2,6 +2,7 @@
 // menu, shortcuts, status line and help, the preferences dialog, closing, About and splash.
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -242,6 +243,20 @@ TEST_F(TarnelGui, AideParLHelp) {
   EXPECT_TRUE(messages_.Liste.empty());
 }
 
+TEST_F(TarnelGui, LHelpEnCoursFermeAvecLeProgramme) {
+  PreparerAide(SansLHelp);
+  const std::string pid = dossier_.Chemin() + "lhelp.pid";
+  std::ofstream(dossier_.Chemin() + "lhelp") << "#!/bin/sh\necho $$ > \"" << pid << "\"\nexec sleep 60\n";
+  ::chmod((dossier_.Chemin() + "lhelp").c_str(), 0755);
+  Ouvrir();
+  Touche(Principale(), GDK_F1);
+  ASSERT_TRUE(Attendre([&] { return !LignesDe(pid).empty(); }));
+  const pid_t lecteur = std::stoi(LignesDe(pid)[0]);
+  EXPECT_EQ(::kill(lecteur, 0), 0) << "the viewer runs";
+  Touche(Principale(), GDK_q, GDK_CONTROL_MASK);
+  EXPECT_TRUE(Attendre([&] { return ::kill(lecteur, 0) != 0; })) << "the viewer was told to close";
+}
+
 TEST_F(TarnelGui, AideParKchmviewer) {
   PreparerAide(SansLHelp);
   ParamDivers.LecteurAide = hvKCHMViewer;
@@ -321,6 +336,25 @@ TEST_F(TarnelGui, PreferencesValiderAnnulerEchap) {
   }
   EXPECT_TRUE(Principale().get_visible());
   EXPECT_TRUE(messages_.Liste.empty());
+}
+
+TEST_F(TarnelGui, PreferencesEntreeValide) {
+  PreparerAide(LHelpExecutable);
+  Ouvrir();
+  DansLesPreferences([&](TFrmPref& d) {
+    Cliquer(d.ChkOptGrep);
+    d.set_focus(d.ChkOptGrep);
+    Touche(d, GDK_Return);
+    EXPECT_FALSE(d.get_visible());
+  });
+  EXPECT_TRUE(ParamGeneral.EnregistrerRecherche);
+  DansLesPreferences([&](TFrmPref& d) {
+    Cliquer(d.ChkOptGrep);
+    d.set_focus(d.btnCancel);
+    Touche(d, GDK_Return);
+    EXPECT_FALSE(d.get_visible());
+  });
+  EXPECT_TRUE(ParamGeneral.EnregistrerRecherche) << "Enter on Annuler cancels";
 }
 
 TEST_F(TarnelGui, PreferencesCtrlQTermineEtEnregistre) {

@@ -97,12 +97,6 @@ void EnsuitePendantModal(std::function<void()> etape) {
   Glib::signal_idle().connect_once(std::move(etape), Glib::PRIORITY_LOW);
 }
 
-Gtk::Window* FenetreTitree(const std::string& titre) {
-  for (Gtk::Window* w : Gtk::Window::list_toplevels())
-    if (w->get_visible() && w->get_title() == titre) return w;
-  return nullptr;
-}
-
 namespace {
 
 void Parcourir(Gtk::Widget& w, const std::function<void(Gtk::Widget&)>& visiter) {

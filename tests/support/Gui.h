@@ -31,8 +31,6 @@ T* FenetreOuverte() {
     if (auto* f = dynamic_cast<T*>(w); f && f->get_visible()) return f;
   return nullptr;
 }
-// The visible toplevel window with that title, or nullptr.
-Gtk::Window* FenetreTitree(const std::string& titre);
 // Every label text and every button caption inside a widget, in order.
 std::vector<std::string> Textes(Gtk::Widget& racine);
 Gtk::Button* BoutonLegende(Gtk::Widget& racine, const std::string& legende);
