@@ -13,6 +13,7 @@
 #include "app/FrmDlgPref.h"
 #include "app/PagesAide.h"
 #include "conjugation/Orthographe.h"
+#include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lexique.h"
 #include "lexicon/Texte.h"
 #include "platform/BoiteMessage.h"
@@ -49,7 +50,6 @@ namespace {
 constexpr const char* NomFichierAide = "tarnel.chm";
 constexpr const char* NomLHelp = "lhelp";
 constexpr const char* PrefixeAide = "Tarnel";
-constexpr const char* MarqueNouvelleOrthographe = " (Nouvelle orthographe)";
 constexpr int LargeurClient = 634;
 constexpr int HauteurClient = 455;
 constexpr int HauteurStatut = 30;
@@ -57,15 +57,6 @@ constexpr int HauteurStatut = 30;
 bool FichierExiste(const std::string& chemin) {
   struct stat s {};
   return ::stat(chemin.c_str(), &s) == 0;
-}
-
-// The caption with the 1990 spelling mark while that option is on, without it otherwise.
-std::string LegendeOrthographe(std::string legende) {
-  const bool marquee = legende.ends_with(MarqueNouvelleOrthographe);
-  if (NouvelleOrthographe && !marquee) return legende + MarqueNouvelleOrthographe;
-  if (!NouvelleOrthographe && marquee)
-    legende.resize(legende.size() - std::string_view(MarqueNouvelleOrthographe).size());
-  return legende;
 }
 
 // "&Préférences" becomes the toolkit's "_Préférences".
@@ -409,7 +400,7 @@ void TFrmTarnel::MontrerIndice(const std::string& indice) {
   LigneStatut.set_text(indice.empty() ? TexteStatut : indice);
 }
 
-void TFrmTarnel::frmShow() { set_title(LegendeOrthographe(get_title())); }
+void TFrmTarnel::frmShow() { set_title(TexteNouvelleOrthographe(get_title().raw())); }
 
 void TFrmTarnel::on_show() {
   frmShow();
