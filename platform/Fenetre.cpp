@@ -65,9 +65,16 @@ void TFenetre::DefinirAideMenu(Gtk::Menu& menu) {
   menu.signal_key_press_event().connect(
       [this, &menu](GdkEventKey* touche) {
         if (touche->keyval != GDK_F1) return false;
+        // The highlighted item's context, else the menu's own item in the bar, else the window's.
         GtkWidget* actif = GTK_MENU_SHELL(menu.gobj())->active_menu_item;
-        const auto trouve = aides_.find(actif ? Glib::wrap(actif) : nullptr);
-        const int contexte = trouve != aides_.end() && trouve->second != 0 ? trouve->second : HelpContext;
+        int contexte = HelpContext;
+        for (const Gtk::Widget* article : {actif ? Glib::wrap(actif) : nullptr, menu.get_attach_widget()}) {
+          const auto trouve = aides_.find(article);
+          if (article && trouve != aides_.end() && trouve->second != 0) {
+            contexte = trouve->second;
+            break;
+          }
+        }
         DemanderAide(contexte);
         return true;
       },

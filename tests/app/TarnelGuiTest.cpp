@@ -235,6 +235,9 @@ TEST_F(TarnelGui, AideParLHelp) {
   // F1 in the open menu: the highlighted item's page.
   Gtk::Menu& menu = *Principale().Article("mmTarnel").get_submenu();
   menu.popup(0, GDK_CURRENT_TIME);
+  Traiter();
+  Touche(*dynamic_cast<Gtk::Window*>(menu.get_toplevel()), GDK_F1);
+  EXPECT_EQ(ArgumentsDuLecteur(), std::vector<std::string>{fichier + "::/Presentation.htm"}) << "the menu's own page";
   menu.select_item(Principale().Article("mmiPreference"));
   Traiter();
   Touche(*dynamic_cast<Gtk::Window*>(menu.get_toplevel()), GDK_F1);
