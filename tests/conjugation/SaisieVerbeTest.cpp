@@ -28,7 +28,7 @@ TEST_F(SaisieVerbe, Refus) {
       {"ami", rserrlongueurverbe},
       {"amical", rserrterminaisonverbe},
       {"tweetir", rserrverbehorsliste},
-      {"se tweeter", rserrverbehorsliste},
+      {"se zorglonner", rserrverbehorsliste},
       {"se mourir", rserrvoixpronominale},
       {"s'aller", nullptr},  // aller takes the pronominal voice (s'en aller)
   };
@@ -62,7 +62,7 @@ TEST_F(SaisieVerbe, Resolution) {
       {"s'en aller", "aller", vPronominale, 25},
       {"en aller", "aller", vPronominale, 25},
       {"s'entr'appeler", "entr'appeler (s')", vPronominale, 7},
-      {"tweeter", "tweeter", vActive, 7},
+      {"zorglonner", "zorglonner", vActive, 7},
       {"se  souvenir", "souvenir (se)", vPronominale, 26},
   };
   for (const Cas& c : cas) {

@@ -1,0 +1,1 @@
+"""Development-time import of the verb lexicon (data/lexique.tsv) from the reference conjugations."""
