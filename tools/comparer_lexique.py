@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 from tools.lexique import comparaison, lignes, moteur  # noqa: E402
 from tools.lexique.decisions import Decisions  # noqa: E402
-from tools.lexique.sources import Sources  # noqa: E402
+from tools.lexique.sources import DOSSIER_LISTES, Sources  # noqa: E402
 
 DEPOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SEUIL = 99.5
@@ -27,9 +27,10 @@ def main():
     parametres.add_argument("--build", default=os.path.join(DEPOT, "build"))
     parametres.add_argument("--lexique", default=os.path.join(DEPOT, "data", "lexique.tsv"))
     parametres.add_argument("--decisions", default=os.path.join(DEPOT, "data", "lexique-decisions.tsv"))
+    parametres.add_argument("--listes", default=DOSSIER_LISTES, help="the aspirated-h and jsRealB lists")
     options = parametres.parse_args()
 
-    sources, decisions = Sources(), Decisions(options.decisions)
+    sources, decisions = Sources(os.path.join(options.listes, "")), Decisions(options.decisions)
     with open(options.lexique, encoding="utf-8") as f:
         textes = f.read().splitlines()[1:]
     conjugaisons = moteur.conjuguer(os.path.join(options.build, "tarnel-essai-lexique"), textes)

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from tools.lexique import lignes  # noqa: E402
 from tools.lexique.decisions import Decisions  # noqa: E402
 from tools.lexique.import_lexique import Import  # noqa: E402
-from tools.lexique.sources import Sources  # noqa: E402
+from tools.lexique.sources import DOSSIER_LISTES, Sources  # noqa: E402
 
 DEPOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -25,10 +25,11 @@ def main():
     parametres.add_argument("--build", default=os.path.join(DEPOT, "build"))
     parametres.add_argument("--decisions", default=os.path.join(DEPOT, "data", "lexique-decisions.tsv"))
     parametres.add_argument("--sortie", default=os.path.join(DEPOT, "data", "lexique.tsv"))
+    parametres.add_argument("--listes", default=DOSSIER_LISTES, help="the aspirated-h and jsRealB lists")
     parametres.add_argument("--ecrire-quand-meme", action="store_true")
     options = parametres.parse_args()
 
-    travail = Import(Sources(), Decisions(options.decisions), os.path.join(options.build, "tarnel-essai-lexique"))
+    travail = Import(Sources(os.path.join(options.listes, "")), Decisions(options.decisions), os.path.join(options.build, "tarnel-essai-lexique"))
     entrees = travail.executer()
     for probleme in travail.problemes:
         print(probleme, file=sys.stderr)

@@ -5,7 +5,7 @@ from . import attributs as A
 from . import cellules as C
 from . import comparaison, modeles, moteur
 from .decisions import appliquer_attributs
-from .lignes import sans_marque
+from .lignes import ligne, sans_marque
 
 
 class Probleme:
@@ -25,12 +25,7 @@ def ligne_essai(infinitif, modele, attributs="-"):
 
 def essais(infinitif, decision):
     """The (model, sans redoublement) pairs to try."""
-    if "modele" in decision:
-        modeles_a_essayer = [int(decision["modele"])]
-    elif infinitif == "aller":
-        modeles_a_essayer = [25]
-    else:
-        modeles_a_essayer = [m for m in modeles.candidats(infinitif) if m != 25]
+    modeles_a_essayer = [int(decision["modele"])] if "modele" in decision else modeles.candidats(infinitif)
     paires = []
     for m in modeles_a_essayer:
         paires.append((m, False))
@@ -48,8 +43,8 @@ class Import:
         return sorted((self.sources.infinitifs() | self.decisions.verbes("ajout")) - self.decisions.verbes("exclu"))
 
     def reference(self, infinitif):
-        return comparaison.reunir(infinitif, self.sources.formes_grammalecte(infinitif), self.sources.formes_verbiste(infinitif),
-                                  self.decisions.de(infinitif).get("reference"))
+        return comparaison.reunir(infinitif, self.sources.formes_grammalecte(infinitif),
+                                  self.sources.formes_verbiste(infinitif), self.decisions.de(infinitif).get("reference"))
 
     def choisir_modeles(self, infinitifs, references):
         """For each infinitive: (stored model, sans redoublement, the chosen conjugations)."""
@@ -121,6 +116,7 @@ class Import:
         if A.defectif(personnes, simple, compose, "im" in attributs, A.reciproque(drapeaux)):
             attributs.add("de")
         return {
+            **self.usage(infinitif),
             "infinitif": A.marque_pronominale(infinitif, "ha" in attributs) if pronominal else infinitif,
             "modele": modele,
             "auxiliaire": aux,
@@ -130,9 +126,13 @@ class Import:
             "accord": decision.get("accord", accord),
             # An explicit decision on "de" holds over the computed one.
             "attributs": appliquer_attributs(attributs, decision.get("attributs", "")),
-            "frequence": "-",
-            "constructions": "-",
         }
+
+    def usage(self, infinitif):
+        """The columns of use: the frequency lists and the constructions. Their sources (the
+        teaching lists and construction tables of the lexicon sources) are the next import
+        step; until it reads them, both columns say "none"."""
+        return {"frequence": "-", "constructions": "-"}
 
     def executer(self):
         infinitifs = self.infinitifs()
@@ -153,7 +153,6 @@ class Import:
     def verifier(self, entrees):
         """Every cell a verb claims must come out of the engine (the whole-lexicon test
         checks the same on the committed lexicon)."""
-        from .lignes import ligne
         for entree, conjugaisons in zip(entrees, moteur.conjuguer(self.programme, [ligne(e) for e in entrees])):
             vides = [C.nom(i) for i in cellules_revendiquees(entree) if not all(c.cellules[i] for c in conjugaisons[:1])]
             if vides:

@@ -25,10 +25,13 @@ PREMIER_GROUPE = 255
 
 
 def candidats(infinitif):
-    """The models worth trying for an infinitive: the first group for -er, and every model
-    of the second and third groups whose exemplar has the same ending."""
+    """The models worth trying for an infinitive: the first group for -er (aller is the one
+    -er verb of another model), and every model of the second and third groups whose
+    exemplar has the same ending."""
+    if infinitif == "aller":
+        return [25]
     if infinitif.endswith("er"):
-        return [PREMIER_GROUPE, 25]
+        return [PREMIER_GROUPE]
     for fins in (("oir",), ("ir", "ïr"), ("re",), ("he",)):
         if infinitif.endswith(fins):
             return [m for m, e in EXEMPLAIRES.items() if e.endswith(fins) and not (fins == ("ir", "ïr") and e.endswith("oir"))]
