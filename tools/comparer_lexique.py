@@ -52,8 +52,8 @@ def main():
         if ecarts:
             justification = comparaison.justification(decisions.de(infinitif), ref.cellules, obtenues, ecarts)
             sans_decision += justification is None
-            print("%s\t%s\t%s\t%s" % (infinitif, "concordant" if concordant else "-",
-                                      justification or "SANS DÉCISION", comparaison.decrire(ref.cellules, obtenues, ecarts)))
+            print("\t".join([infinitif, "concordant" if concordant else "-", justification or "SANS DÉCISION",
+                             comparaison.decrire(ref.cellules, obtenues, ecarts)]))
     taux = 100.0 * exacts / concordants if concordants else 0.0
     print("%d verbes que les deux références connaissent et conjuguent de même ; %d conjugués exactement comme"
           " elles (%.2f %%) ; %d écarts sans décision" % (concordants, exacts, taux, sans_decision), file=sys.stderr)

@@ -29,7 +29,8 @@ def main():
     parametres.add_argument("--ecrire-quand-meme", action="store_true")
     options = parametres.parse_args()
 
-    travail = Import(Sources(os.path.join(options.listes, "")), Decisions(options.decisions), os.path.join(options.build, "tarnel-essai-lexique"))
+    travail = Import(Sources(os.path.join(options.listes, "")), Decisions(options.decisions),
+                     os.path.join(options.build, "tarnel-essai-lexique"))
     entrees = travail.executer()
     for probleme in travail.problemes:
         print(probleme, file=sys.stderr)

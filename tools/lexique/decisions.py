@@ -41,7 +41,8 @@ class Decisions:
                     raise ErreurDecision("%s, ligne %d : une décision donne sa raison" % (chemin, numero))
                 verbe = self._par_verbe.setdefault(infinitif, {})
                 if champ in verbe:
-                    raise ErreurDecision("%s, ligne %d : %s décidé deux fois pour %s" % (chemin, numero, champ, infinitif))
+                    raise ErreurDecision("%s, ligne %d : %s décidé deux fois pour %s"
+                                         % (chemin, numero, champ, infinitif))
                 verbe[champ] = valeur
 
     def de(self, infinitif):

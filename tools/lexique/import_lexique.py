@@ -44,7 +44,8 @@ class Import:
 
     def reference(self, infinitif):
         return comparaison.reunir(infinitif, self.sources.formes_grammalecte(infinitif),
-                                  self.sources.formes_verbiste(infinitif), self.decisions.de(infinitif).get("reference"))
+                                  self.sources.formes_verbiste(infinitif),
+                                  self.decisions.de(infinitif).get("reference"))
 
     def choisir_modeles(self, infinitifs, references):
         """For each infinitive: (stored model, sans redoublement, the chosen conjugations)."""
@@ -139,7 +140,8 @@ class Import:
         presents = set(infinitifs) | self.decisions.verbes("exclu")
         for infinitif, _ in self.decisions.tous():
             if infinitif not in presents:
-                self.problemes.append(Probleme(infinitif, "decision", "ni les références ni un ajout ne donnent ce verbe"))
+                self.problemes.append(
+                    Probleme(infinitif, "decision", "ni les références ni un ajout ne donnent ce verbe"))
         references = {i: self.reference(i) for i in infinitifs}
         for infinitif, ref in references.items():
             if ref.conflits and "reference" not in self.decisions.de(infinitif):
@@ -154,7 +156,7 @@ class Import:
         """Every cell a verb claims must come out of the engine (the whole-lexicon test
         checks the same on the committed lexicon)."""
         for entree, conjugaisons in zip(entrees, moteur.conjuguer(self.programme, [ligne(e) for e in entrees])):
-            vides = [C.nom(i) for i in cellules_revendiquees(entree) if not all(c.cellules[i] for c in conjugaisons[:1])]
+            vides = [C.nom(i) for i in cellules_revendiquees(entree) if not conjugaisons[0].cellules[i]]
             if vides:
                 self.problemes.append(Probleme(sans_marque(entree["infinitif"]), "vide", ", ".join(vides)))
 

@@ -34,7 +34,8 @@ def candidats(infinitif):
         return [PREMIER_GROUPE]
     for fins in (("oir",), ("ir", "ïr"), ("re",), ("he",)):
         if infinitif.endswith(fins):
-            return [m for m, e in EXEMPLAIRES.items() if e.endswith(fins) and not (fins == ("ir", "ïr") and e.endswith("oir"))]
+            return [m for m, e in EXEMPLAIRES.items()
+                    if e.endswith(fins) and not (e.endswith("oir") and "oir" not in fins)]
     return []
 
 

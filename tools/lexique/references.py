@@ -101,7 +101,8 @@ class Verbiste:
         radical = infinitif[: len(infinitif) - len(modele.split(":")[1])]
 
         def lignes(chemin):
-            return [frozenset(radical + (i.text or "") for i in p.findall("i")) for p in gabarit.find(chemin).findall("p")]
+            return [frozenset(radical + (i.text or "") for i in p.findall("i"))
+                    for p in gabarit.find(chemin).findall("p")]
 
         cellules = [frozenset()] * C.NB_CELLULES
         cellules[C.INFINITIF] = frozenset([infinitif])
