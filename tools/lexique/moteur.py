@@ -1,5 +1,6 @@
 """Our engine, through tarnel-essai-lexique: lexicon lines in, bare forms out."""
 
+import os
 import subprocess
 from collections import defaultdict
 
@@ -22,6 +23,8 @@ class Conjugaison:
 def conjuguer(programme, lignes):
     """Conjugates lexicon lines (without header); returns, for each line in order, the list
     of its conjugations (two for the verbs that have two)."""
+    if not os.access(programme, os.X_OK):
+        raise RuntimeError(programme + " manque : construisez la cible tarnel-essai-lexique")
     sortie = subprocess.run([programme], input="\n".join(lignes) + "\n", capture_output=True, text=True, check=True)
     par_ligne = defaultdict(list)
     rang = -1
