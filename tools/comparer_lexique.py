@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 from tools.lexique import comparaison, lignes, moteur  # noqa: E402
-from tools.lexique.decisions import Decisions  # noqa: E402
+from tools.lexique.decisions import Decisions, ErreurDecision  # noqa: E402
 from tools.lexique.sources import DOSSIER_LISTES, Sources  # noqa: E402
 
 DEPOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -61,4 +61,8 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except (RuntimeError, ErreurDecision) as erreur:
+        print(erreur, file=sys.stderr)
+        sys.exit(2)
