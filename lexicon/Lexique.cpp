@@ -31,15 +31,22 @@ void TListeVerbes::Vider() {
 }
 
 void TListeVerbes::Ajouter(std::string infinitif, TRecordVerb record) {
-  std::string cle = CleTriFrancais(infinitif);
-  elements_.push_back({std::move(infinitif), record, std::move(cle)});
+  elements_.push_back({std::move(infinitif), record});
   exacts_.clear();
   triee_ = false;
 }
 
+namespace {
+
+bool AvantEnFrancais(const std::string& a, const std::string& b) { return ComparerFrancais(a, b) < 0; }
+
+}  // namespace
+
 void TListeVerbes::Trier() {
-  std::stable_sort(elements_.begin(), elements_.end(),
-                   [](const TElement& a, const TElement& b) { return a.Cle < b.Cle; });
+  // The lexicon writer stores the lines in this order: checking it costs far less than sorting.
+  const auto avant = [](const TElement& a, const TElement& b) { return AvantEnFrancais(a.Infinitif, b.Infinitif); };
+  if (!std::is_sorted(elements_.begin(), elements_.end(), avant))
+    std::stable_sort(elements_.begin(), elements_.end(), avant);
   exacts_.clear();
   exacts_.reserve(elements_.size());
   for (std::size_t i = 0; i < elements_.size(); ++i) exacts_.try_emplace(elements_[i].Infinitif, static_cast<int>(i));
@@ -48,15 +55,15 @@ void TListeVerbes::Trier() {
 
 int TListeVerbes::Rechercher(std::string_view texte) const {
   if (const auto exact = exacts_.find(texte); exact != exacts_.end()) return exact->second;
-  const std::string cle = CleTriFrancais(texte);
+  const auto egal = [&](const TElement& e) { return ComparerFrancais(e.Infinitif, texte) == 0; };
   if (!triee_) {
-    const auto trouve =
-        std::find_if(elements_.begin(), elements_.end(), [&](const TElement& e) { return e.Cle == cle; });
+    const auto trouve = std::find_if(elements_.begin(), elements_.end(), egal);
     return trouve == elements_.end() ? -1 : static_cast<int>(trouve - elements_.begin());
   }
-  const auto trouve = std::lower_bound(elements_.begin(), elements_.end(), cle,
-                                       [](const TElement& e, const std::string& c) { return e.Cle < c; });
-  return trouve != elements_.end() && trouve->Cle == cle ? static_cast<int>(trouve - elements_.begin()) : -1;
+  const auto trouve =
+      std::lower_bound(elements_.begin(), elements_.end(), texte,
+                       [](const TElement& e, std::string_view t) { return ComparerFrancais(e.Infinitif, t) < 0; });
+  return trouve != elements_.end() && egal(*trouve) ? static_cast<int>(trouve - elements_.begin()) : -1;
 }
 
 void ErreurFichier(int code) {

@@ -49,7 +49,6 @@ class TListeVerbes {
   struct TElement {
     std::string Infinitif;
     TRecordVerb Record;
-    std::string Cle;  // collation key
   };
   std::vector<TElement> elements_;
   // Once sorted: each infinitive to its first index, so that a text spelt as listed is

@@ -7,7 +7,6 @@
 
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -43,18 +42,6 @@ std::string Utf8(const icu::UnicodeString& texte) {
 std::string MajusculesFrancais(std::string_view texte) { return Utf8(Unicode(texte).toUpper(Francais())); }
 
 std::string MinusculesFrancais(std::string_view texte) { return Utf8(Unicode(texte).toLower(Francais())); }
-
-std::string CleTriFrancais(std::string_view texte) {
-  const icu::UnicodeString u = Unicode(texte);
-  std::vector<uint8_t> cle(64 + static_cast<size_t>(u.length()) * 4);
-  int32_t taille = Collateur().getSortKey(u, cle.data(), static_cast<int32_t>(cle.size()));
-  if (taille > static_cast<int32_t>(cle.size())) {
-    cle.resize(static_cast<size_t>(taille));
-    taille = Collateur().getSortKey(u, cle.data(), taille);
-  }
-  // The key ends with a zero byte, which std::string comparison does not need.
-  return std::string(reinterpret_cast<const char*>(cle.data()), static_cast<size_t>(taille - 1));
-}
 
 int ComparerFrancais(std::string_view a, std::string_view b) {
   UErrorCode statut = U_ZERO_ERROR;

@@ -8,8 +8,5 @@
 std::string MajusculesFrancais(std::string_view texte);
 std::string MinusculesFrancais(std::string_view texte);
 
-// A binary key: comparing two keys byte by byte orders the texts as French does,
-// ignoring capitals. Equal keys mean equal texts up to case.
-std::string CleTriFrancais(std::string_view texte);
 // -1, 0 or 1 as the collation orders the two texts.
 int ComparerFrancais(std::string_view a, std::string_view b);

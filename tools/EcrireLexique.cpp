@@ -1,9 +1,11 @@
 // tarnel-ecrire-lexique: turns data/lexique.tsv into verbe00.dat and the generated
 // sources of the parameter rows and construction entries.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "platform/TexteLocale.h"
 #include "tools/ConstructeurLexique.h"
 #include "tools/SourceLexique.h"
 
@@ -35,8 +37,13 @@ int main(int argc, char** argv) {
     std::ifstream source(argv[1]);
     if (!source) throw EErreurSource(std::string("lecture impossible : ") + argv[1]);
     const TLexiqueConstruit lexique = ConstruireLexique(LireSourceLexique(source));
+    // In the order the program sorts its list, so that loading only has to check it.
+    std::vector<TVerbeConstruit> verbes = lexique.Verbes;
+    std::stable_sort(verbes.begin(), verbes.end(), [](const TVerbeConstruit& a, const TVerbeConstruit& b) {
+      return ComparerFrancais(a.Infinitif, b.Infinitif) < 0;
+    });
     std::vector<std::string> lignes;
-    for (const TVerbeConstruit& v : lexique.Verbes)
+    for (const TVerbeConstruit& v : verbes)
       lignes.push_back(LigneLexique(v.Record.Modele(), v.Record.Ligne(), v.Infinitif));
     Ecrire(argv[2], FichierBrouille(lignes));
     Ecrire(argv[3], SourceTableParametres(lexique));
