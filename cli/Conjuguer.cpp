@@ -55,7 +55,7 @@ void EcrireTsv(TForme forme, TSortie& sortie) {
       sortie.Ecrire('\t');
       sortie.Ecrire(static_cast<char>('0' + p));
       sortie.Ecrire('\t');
-      sortie.Avancer(CompacterFormeVers(texte, sortie.Reserver(texte.size() + 1)));
+      sortie.Avancer(CompacterFormeVers(texte, sortie.Reserver(texte.size() + MargeCompaction)));
       sortie.Ecrire('\n');
     }
   }

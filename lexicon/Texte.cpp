@@ -1,6 +1,8 @@
 // Text primitives on UTF-8 strings.
 #include "lexicon/Texte.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "conjugation/ArretInterne.h"
@@ -79,6 +81,24 @@ std::string Rogner(std::string_view s) {
   return std::string(s.substr(debut, fin - debut + 1));
 }
 
+namespace {
+
+// Index of the first blank among the 8 bytes of a word read from memory, or 8.
+std::size_t PremierBlanc(std::uint64_t mot) {
+  constexpr std::uint64_t Blancs = 0x2020202020202020, Uns = 0x0101010101010101, Hauts = 0x8080808080808080;
+  const std::uint64_t x = mot ^ Blancs;  // a blank becomes a zero byte
+  const std::uint64_t zeros = (x - Uns) & ~x & Hauts;
+  if (zeros == 0) return 8;
+  std::size_t bit = 0;
+  if constexpr (std::endian::native == std::endian::little)
+    bit = static_cast<std::size_t>(std::countr_zero(zeros));
+  else
+    bit = static_cast<std::size_t>(std::countl_zero(zeros));
+  return bit / 8;
+}
+
+}  // namespace
+
 std::size_t CompacterFormeVers(std::string_view forme, char* sortie) {
   const std::size_t debut = forme.find_first_not_of(' ');
   if (debut == std::string_view::npos) return 0;
@@ -86,23 +106,37 @@ std::size_t CompacterFormeVers(std::string_view forme, char* sortie) {
   char* o = sortie;
   const char* c = s.data();
   const char* const fin = c + s.size();
-  // Copies the runs between blanks whole; a blank is kept unless a blank or a hyphen follows.
+  // Copies the runs between blanks eight bytes at a time (the output has room for the
+  // overshoot); a blank is kept unless a blank or a hyphen follows. The text ends with a
+  // letter, so every blank has a next character.
   while (c < fin) {
-    const auto* blanc = static_cast<const char*>(std::memchr(c, ' ', static_cast<std::size_t>(fin - c)));
-    const char* finMorceau = blanc ? blanc : fin;
-    CopierCourt(o, c, static_cast<std::size_t>(finMorceau - c));
-    o += finMorceau - c;
+    bool blanc = false;
+    while (!blanc && c + 8 <= fin) {
+      std::uint64_t mot;
+      std::memcpy(&mot, c, 8);
+      std::memcpy(o, &mot, 8);
+      const std::size_t n = PremierBlanc(mot);
+      o += n;
+      c += n;
+      blanc = n < 8;
+    }
+    while (!blanc && c < fin) {
+      if (*c == ' ')
+        blanc = true;
+      else
+        *o++ = *c++;
+    }
     if (!blanc) break;
-    const char* suivant = blanc + 1;
-    while (suivant < fin && *suivant == ' ') ++suivant;
-    if (suivant == fin || *suivant != '-') *o++ = ' ';
+    const char* suivant = c + 1;
+    while (*suivant == ' ') ++suivant;
+    if (*suivant != '-') *o++ = ' ';
     c = suivant;
   }
   return static_cast<std::size_t>(o - sortie);
 }
 
 void CompacterFormeDans(std::string_view forme, std::string& sortie) {
-  sortie.resize(forme.size());
+  sortie.resize(forme.size() + MargeCompaction);
   sortie.resize(CompacterFormeVers(forme, sortie.data()));
 }
 

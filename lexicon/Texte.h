@@ -30,7 +30,9 @@ std::string Rogner(std::string_view s);  // blanks removed at both ends
 std::string CompacterForme(std::string_view forme);
 // The same, written into `sortie` (its storage is reused).
 void CompacterFormeDans(std::string_view forme, std::string& sortie);
-// The same, written at `sortie`, which has room for forme.size() bytes; returns the length.
+// The same, written at `sortie`, which has room for forme.size() + MargeCompaction bytes;
+// returns the length.
+inline constexpr std::size_t MargeCompaction = 8;
 std::size_t CompacterFormeVers(std::string_view forme, char* sortie);
 // Trimmed, then every run of blanks reduced to one blank.
 std::string SansDoublesEspaces(std::string_view texte);

@@ -1,6 +1,8 @@
 // Text primitives: blank compaction, fields, and the character-versus-byte cuts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "lexicon/Texte.h"
 
 TEST(Texte, CompacterForme) {
@@ -18,6 +20,30 @@ TEST(Texte, CompacterForme) {
       {"va-t-il", "va-t-il"},
   };
   for (const Cas& c : cas) EXPECT_EQ(CompacterForme(c.forme), c.attendu) << "« " << c.forme << " »";
+}
+
+// The word-at-a-time compaction against the rule applied one character at a time, on texts
+// whose blanks fall at every offset of the eight-byte words.
+TEST(Texte, CompacterFormeCommeLaRegle) {
+  const auto regle = [](std::string s) {
+    s = Rogner(s);
+    std::string r;
+    for (std::size_t i = 0; i < s.size(); ++i)
+      if (!(s[i] == ' ' && i + 1 < s.size() && (s[i + 1] == ' ' || s[i + 1] == '-'))) r += s[i];
+    return r;
+  };
+  const std::string lettres = "ab -é";
+  std::uint32_t graine = 12345;
+  for (int essai = 0; essai < 20000; ++essai) {
+    std::string texte;
+    graine = graine * 1103515245 + 12345;
+    const std::size_t longueur = (graine >> 16) % 40;
+    for (std::size_t i = 0; i < longueur; ++i) {
+      graine = graine * 1103515245 + 12345;
+      texte += lettres[(graine >> 16) % lettres.size()];
+    }
+    ASSERT_EQ(CompacterForme(texte), regle(texte)) << "« " << texte << " »";
+  }
 }
 
 TEST(Texte, SansDoublesEspaces) {
