@@ -83,50 +83,52 @@ std::string Rogner(std::string_view s) {
 
 namespace {
 
-// Index of the first blank among the 8 bytes of a word read from memory, or 8.
-std::size_t PremierBlanc(std::uint64_t mot) {
-  constexpr std::uint64_t Blancs = 0x2020202020202020, Uns = 0x0101010101010101, Hauts = 0x8080808080808080;
-  const std::uint64_t x = mot ^ Blancs;  // a blank becomes a zero byte
-  const std::uint64_t zeros = (x - Uns) & ~x & Hauts;
-  if (zeros == 0) return 8;
-  std::size_t bit = 0;
+constexpr std::uint64_t Blancs = 0x2020202020202020, Uns = 0x0101010101010101, Hauts = 0x8080808080808080;
+
+// Index of the first byte of a word read from memory whose high bit `marques` sets, or 8.
+std::size_t PremierMarque(std::uint64_t marques) {
+  if (marques == 0) return 8;
   if constexpr (std::endian::native == std::endian::little)
-    bit = static_cast<std::size_t>(std::countr_zero(zeros));
-  else
-    bit = static_cast<std::size_t>(std::countl_zero(zeros));
-  return bit / 8;
+    return static_cast<std::size_t>(std::countr_zero(marques)) / 8;
+  return static_cast<std::size_t>(std::countl_zero(marques)) / 8;
+}
+
+// The bytes of a word that are blanks (exact for the first one).
+std::uint64_t MarquesBlancs(std::uint64_t mot) {
+  const std::uint64_t x = mot ^ Blancs;
+  return (x - Uns) & ~x & Hauts;
+}
+
+std::uint64_t Lire8(const char* c) {
+  std::uint64_t mot;
+  std::memcpy(&mot, c, 8);
+  return mot;
 }
 
 }  // namespace
 
 std::size_t CompacterFormeVers(std::string_view forme, char* sortie) {
-  const std::size_t debut = forme.find_first_not_of(' ');
-  if (debut == std::string_view::npos) return 0;
-  const std::string_view s = forme.substr(debut, forme.find_last_not_of(' ') - debut + 1);
+  const char* c = forme.data();
+  const char* fin = c + forme.size();
+  while (c < fin && *c == ' ') ++c;
+  while (fin > c && fin[-1] == ' ') --fin;
   char* o = sortie;
-  const char* c = s.data();
-  const char* const fin = c + s.size();
   // Copies the runs between blanks eight bytes at a time (the output has room for the
-  // overshoot); a blank is kept unless a blank or a hyphen follows. The text ends with a
-  // letter, so every blank has a next character.
+  // overshoot); a blank is kept unless a blank or a hyphen follows. The trimmed text ends
+  // with a non-blank, so every blank has a next character.
   while (c < fin) {
-    bool blanc = false;
-    while (!blanc && c + 8 <= fin) {
-      std::uint64_t mot;
-      std::memcpy(&mot, c, 8);
+    std::size_t n = 8;
+    while (n == 8 && c + 8 <= fin) {
+      const std::uint64_t mot = Lire8(c);
       std::memcpy(o, &mot, 8);
-      const std::size_t n = PremierBlanc(mot);
+      n = PremierMarque(MarquesBlancs(mot));
       o += n;
       c += n;
-      blanc = n < 8;
     }
-    while (!blanc && c < fin) {
-      if (*c == ' ')
-        blanc = true;
-      else
-        *o++ = *c++;
+    if (n == 8) {
+      while (c < fin && *c != ' ') *o++ = *c++;
+      if (c == fin) break;
     }
-    if (!blanc) break;
     const char* suivant = c + 1;
     while (*suivant == ' ') ++suivant;
     if (*suivant != '-') *o++ = ' ';
