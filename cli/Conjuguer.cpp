@@ -38,23 +38,23 @@ const TValeursOption<bool> FormatsTsv = {{"texte", false}, {"tsv", true}};
 // One line per cell: infinitive, tense, cell, form. The forms are those the mood and global
 // displays show, without the marks of the tenses and forms a verb does not have.
 void EcrireTsv(TForme forme, TSortie& sortie) {
-  const std::string infinitif = SansMarquePronominale(VerbeCourant.Infinitif);
   const bool elision = ElisionDuVerbe(VerbeCourant);
+  std::string debut = SansMarquePronominale(VerbeCourant.Infinitif) + '\t';  // then "TpIndPre\t0\t"
+  const std::size_t longueurInfinitif = debut.size();
   std::string phrase;
   for (int i = 0; i < NbTemps; ++i) {
     const auto t = static_cast<TTemps>(i);
     if ((forme == fInterrogative || forme == fInterronegative) && !AdmetInterrogation(t)) continue;
+    debut.resize(longueurInfinitif);
+    debut.append(NomsTemps[t]).append("\t0\t");
+    char& chiffre = debut[debut.size() - 2];
     for (int p = 0; p < NbPersonnes; ++p) {
       const std::string& cellule = TableConjugaison[t][p];
       if (cellule.empty()) continue;
       if (forme != fAffirmative) phrase = FormeDePhrase(forme, VerbeCourant, cellule, p, t, VoixCourante, elision);
       const std::string_view texte = forme == fAffirmative ? std::string_view(cellule) : std::string_view(phrase);
-      sortie.Ecrire(infinitif);
-      sortie.Ecrire('\t');
-      sortie.Ecrire(NomsTemps[t]);
-      sortie.Ecrire('\t');
-      sortie.Ecrire(static_cast<char>('0' + p));
-      sortie.Ecrire('\t');
+      chiffre = static_cast<char>('0' + p);
+      sortie.Ecrire(debut);
       sortie.Avancer(CompacterFormeVers(texte, sortie.Reserver(texte.size() + MargeCompaction)));
       sortie.Ecrire('\n');
     }
