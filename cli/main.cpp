@@ -14,6 +14,7 @@ struct TCommande {
 constexpr TCommande Commandes[] = {
     {"lister", CommandeLister},
     {"conjuguer", CommandeConjuguer},
+    {"rechercher", CommandeRechercher},
 };
 
 constexpr const char* Usage =
@@ -27,7 +28,10 @@ constexpr const char* Usage =
     "  conjuguer   [--voix=active|passive|pronominale] [--forme=affirmative|negative|interrogative|\n"
     "              interronegative] [--feminin] [--auxiliaire=avoir|etre] [--variante=1|2]\n"
     "              [--nouvelle-orthographe] [--format=texte|tsv] [VERBE...]\n"
-    "              la conjugaison de chaque verbe donné, ou de chaque ligne lue\n";
+    "              la conjugaison de chaque verbe donné, ou de chaque ligne lue\n"
+    "  rechercher  [--format=tsv|texte] [--nouvelle-orthographe] [FORME...]\n"
+    "              les infinitifs, temps, personnes et voix de chaque forme conjuguée donnée\n"
+    "              (un à trois mots, sans pronoms), ou de chaque ligne lue\n";
 
 }  // namespace
 

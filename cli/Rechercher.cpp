@@ -1,0 +1,77 @@
+// tarnel-cli rechercher: the infinitives, tenses, persons and voices of each form given
+// (or of each line read), as TSV for scripts or as the detail lines of the lookup window.
+#include <iostream>
+
+#include "cli/Commandes.h"
+#include "cli/Options.h"
+#include "cli/Sortie.h"
+#include "conjugation/Libelles.h"
+#include "conjugation/Orthographe.h"
+#include "search/RechercheInfinitif.h"
+#include "search/TextesRecherche.h"
+
+namespace {
+
+const TValeursOption<bool> FormatsTexte = {{"tsv", false}, {"texte", true}};
+const std::array<std::string_view, 3> NomsVoix = {"active", "passive", "pronominale"};
+
+// One line per entry: form, infinitive as listed, voice, tense, cell.
+void EcrireTsv(const std::string& forme, TSortie& sortie) {
+  for (const auto& [infinitif, resultat] : ListeResultats)
+    for (const TInfoDesinence& e : resultat.Desinences) {
+      for (std::string_view champ :
+           {std::string_view(forme), std::string_view(infinitif), NomsVoix[e.Voix], NomsTemps[e.Temps]}) {
+        sortie.Ecrire(champ);
+        sortie.Ecrire('\t');
+      }
+      sortie.Ecrire(static_cast<char>('0' + e.Personne));
+      sortie.Ecrire('\n');
+    }
+}
+
+// Each infinitive after the form, then its detail lines.
+void EcrireTexte(const std::string& forme, TSortie& sortie) {
+  for (const auto& [infinitif, resultat] : ListeResultats) {
+    sortie.Ecrire(forme + " : " + infinitif + "\n");
+    for (const TInfoDesinence& e : resultat.Desinences) sortie.Ecrire("  " + LigneDetail(e) + "\n");
+  }
+}
+
+}  // namespace
+
+int CommandeRechercher(const TArguments& arguments) {
+  TLecteurOptions lecteur("rechercher");
+  bool texte = false;
+  std::vector<std::string> formes;
+  for (const std::string& a : arguments) {
+    if (lecteur.Valeur(a, "--format", FormatsTexte, texte) ||
+        lecteur.Drapeau(a, "--nouvelle-orthographe", NouvelleOrthographe))
+      continue;
+    if (lecteur.EstOption(a)) return lecteur.OptionInconnue(a);
+    formes.push_back(a);
+  }
+  if (lecteur.EnErreur()) return 2;
+  if (!PreparerLexique()) return 2;
+
+  bool introuvable = false;
+  TSortie sortie;
+  auto rechercher = [&](const std::string& forme) {
+    const int code = RechercherInfinitif(forme);
+    if (code != crTrouve) {
+      sortie.Vider();
+      std::cerr << forme << " : " << MessageRecherche(code) << "\n";
+      introuvable = true;
+    } else if (texte) {
+      EcrireTexte(forme, sortie);
+    } else {
+      EcrireTsv(forme, sortie);
+    }
+  };
+  if (formes.empty()) {
+    for (std::string ligne; std::getline(std::cin, ligne);)
+      if (!ligne.empty()) rechercher(ligne);
+  } else {
+    for (const std::string& f : formes) rechercher(f);
+  }
+  return introuvable ? 1 : 0;
+}

@@ -1,0 +1,349 @@
+// Candidate generation: ending blocks, irregular stems, first-group alternations,
+// participles and auxiliaries, each proposal checked against the lexicon.
+#include "search/Candidats.h"
+
+#include <array>
+#include <cstdint>
+
+#include "conjugation/Auxiliaires.h"
+#include "conjugation/Desinences.h"
+#include "conjugation/Pronoms.h"
+#include "lexicon/DescriptionVerbe.h"
+#include "lexicon/Lexique.h"
+#include "lexicon/Texte.h"
+#include "search/TablesRecherche.h"
+
+T_StringObjectList<THypothese> ListeCandidats;
+bool ControleAuxiliaire = false;
+bool AuxiliaireAvoir = false;
+bool ModePassif = false;
+bool SansTrema = false;
+
+namespace {
+
+// The first i of the text becomes ï (hair gives haïr).
+std::string PremierITrema(std::string_view x) {
+  std::string resultat(x);
+  const std::size_t i = resultat.find('i');
+  if (i != std::string::npos) resultat.replace(i, 1, "ï");
+  return resultat;
+}
+
+std::string SansFinTexte(std::string_view s, std::string_view fin) {
+  return std::string(s.substr(0, s.size() - fin.size()));
+}
+
+void EnregistrerCandidat(int index) {
+  TInfoVerbe v;
+  InfoVerbeParIndex(v, index);
+  TParamVerbe& p = v.Param;
+  if (p.Modele >= TGroupe1OptMin) p.Modele = 7;
+  if (p.Modele == 27 && v.Infinitif == "repartir") {
+    p.TypeAux = taEtre;
+    p.Auxiliaire = auxEtre;
+  }
+  if (ControleAuxiliaire) {
+    if ((p.TypeAux == taAvoir && !AuxiliaireAvoir) || (p.TypeAux == taEtre && AuxiliaireAvoir)) return;
+    if (p.TypeAux == taAvoirEtre && !AuxiliaireAvoir) p.Auxiliaire = auxEtre;
+  }
+  if (ListeCandidats.Chercher(v.Infinitif)) return;
+  THypothese h;
+  h.Voix = EstEssentPronominal(p.Attributs) ? vPronominale : vActive;
+  h.VerbeCandidat = v;
+  if (h.Voix == vPronominale) h.VerbeCandidat.Infinitif = SansMarquePronominale(v.Infinitif);
+  ListeCandidats.Ajouter(std::move(v.Infinitif), std::move(h));
+}
+
+void EnregistrerSiPresent(std::string_view x) {
+  int index;
+  if (IndexVerbe(x, index)) EnregistrerCandidat(index);
+}
+
+// A verb the lexicon lists only with its pronominal mark.
+void EssayerPronominal(const std::string& x) {
+  int index;
+  if (x.starts_with('h')) {
+    if (IndexVerbe(AvecMarquePronominale(x, false), index) || IndexVerbe(AvecMarquePronominale(x, true), index))
+      EnregistrerCandidat(index);
+  } else if (CommenceParVoyelle(x)) {
+    if (IndexVerbe(AvecMarquePronominale(x, true), index) ||
+        (x == "amuir" && IndexVerbe(AvecMarquePronominale("amuïr", true), index)))
+      EnregistrerCandidat(index);
+  } else {
+    EnregistrerSiPresent(AvecMarquePronominale(x, false));
+  }
+}
+
+void Proposer(std::string_view s, std::string_view terminaison) {
+  EssayerCandidat(std::string(s) + std::string(terminaison));
+}
+
+void ChercherRadicalIrregulier(std::string_view s) {
+  for (const TRadicauxIrreguliers& ligne : RadicauxIrreguliers) {
+    // aller's stems would take any word ending in -aill, -all or -v for one of its forms.
+    if (ligne.Terminaison == "aller" && NombreCaracteres(s) != 1 && s != "aill") continue;
+    for (std::string_view radical : ligne.Radicaux) {
+      if (radical.empty()) break;
+      if (!s.ends_with(radical)) continue;
+      Proposer(SansFinTexte(s, radical), ligne.Terminaison);
+      break;
+    }
+  }
+}
+
+// The first-group stems whose spelling changes within the conjugation.
+void AlternanceGroupe1(std::string s) {
+  if (NombreCaracteres(s) <= 2) return;
+  const std::size_t n = NombreCaracteres(s);
+  if (s.ends_with('i') && ContientCaractere(Caractere(s, n - 1), "aou")) return Proposer(SansFin(s, 1) + "y", "er");
+  if (s.ends_with("ver")) return Proposer(SansFin(s, 3) + "voy", "er");
+  if (s.ends_with("ell") || s.ends_with("ett")) return Proposer(SansFin(s, 1), "er");
+  bool change = false;
+  if (s.ends_with("ç")) {
+    s = SansFinPlus(s, 1, "c");
+    change = true;
+  } else if (s.ends_with("ge")) {
+    s.pop_back();
+    change = true;
+  }
+  const std::size_t longueur = NombreCaracteres(s);
+  const std::size_t e = CaractereEgal(s, longueur - 1, "è")   ? longueur - 1
+                        : CaractereEgal(s, longueur - 2, "è") ? longueur - 2
+                                                              : 0;
+  if (e != 0) {
+    Proposer(RemplacerCaractere(s, e, "e"), "er");
+    Proposer(RemplacerCaractere(s, e, "é"), "er");
+  } else if (change) {
+    Proposer(s, "er");
+  }
+}
+
+bool AnalyserParticipePresent(const std::string& w) {
+  if (!w.ends_with(DesinenceParticipePresent)) return false;
+  std::string s = SansFinTexte(w, DesinenceParticipePresent);
+  ChercherRadicalIrregulier(s);
+  if (s.ends_with("ç"))
+    s = SansFinPlus(s, 1, "c");
+  else if (s.ends_with('e'))
+    s.pop_back();
+  Proposer(s, "er");
+  if (w.ends_with("issant")) {
+    Proposer(SansFinTexte(w, "issant"), "ir");
+    if (w == "bruissant") EssayerCandidat("bruire");
+  }
+  return true;
+}
+
+// What a row of an ending block does with the word stripped of the ending.
+enum TAction : std::uint8_t {
+  Fin,            // no further action
+  Er,             // propose s + "er"
+  Ir,             // propose s + "ir"
+  Alternance,     // AlternanceGroupe1(s)
+  Irregulier,     // ChercherRadicalIrregulier(s)
+  ImparfaitEnIss  // s ending with its first "iss": propose s without it + "ir"
+};
+using TActions = std::array<TAction, 4>;
+
+struct TBlocDesinences {
+  const TTbDes* Table;
+  std::array<std::int8_t, 8> Lignes;   // the rows in the order tried, then -1
+  bool DeIlsAJe;                       // persons from ils down to je
+  TActions Ligne0, Ligne1, Suivantes;  // actions of row 0, row 1, and the other rows
+};
+
+// The seven blocks, in the order they are tried.
+const std::array<TBlocDesinences, 7> BlocsTempsSimples = {{
+    {&DesinencesSubjonctifImparfait, {0, 1, 2, 3, 4, -1}, false, {Er, Alternance}, {Ir, Irregulier}, {Irregulier}},
+    {&DesinencesSubjonctifPresent, {1, 0, -1}, true, {Er, Alternance, Irregulier}, {Ir, Irregulier}, {}},
+    {&DesinencesConditionnel, {0, 1, 2, -1}, false, {Er, Alternance}, {Ir}, {Irregulier}},
+    {&DesinencesFutur, {0, 1, 2, -1}, false, {Er, Alternance}, {Ir}, {Irregulier}},
+    {&DesinencesPasseSimple, {0, 1, 2, 3, 4, -1}, false, {Er, Alternance}, {Ir, Irregulier}, {Irregulier}},
+    {&DesinencesImparfait, {0, -1}, false, {Irregulier, Er, Alternance, ImparfaitEnIss}, {}, {}},
+    {&DesinencesPresent, {0, 1, 2, 3, 4, 5, 6, 7}, true, {Irregulier, Er, Alternance}, {Irregulier, Ir}, {Irregulier}},
+}};
+constexpr std::size_t BlocPresent = 6;
+
+void Agir(TAction action, const std::string& s) {
+  switch (action) {
+    case Er:
+      return Proposer(s, "er");
+    case Ir:
+      return Proposer(s, "ir");
+    case Alternance:
+      return AlternanceGroupe1(s);
+    case Irregulier:
+      return ChercherRadicalIrregulier(s);
+    case ImparfaitEnIss:
+      // épaississ- holds "iss" twice.
+      if ((s.size() >= 3 && s.find("iss") == s.size() - 3) || ContientTexte("épaississ", s))
+        Proposer(SansFin(s, 3), "ir");
+      return;
+    case Fin:
+      return;
+  }
+}
+
+void AnalyserTempsSimples(const std::string& w) {
+  for (std::size_t b = 0; b < BlocsTempsSimples.size(); ++b) {
+    const TBlocDesinences& bloc = BlocsTempsSimples[b];
+    if (b == BlocPresent && (w.ends_with('c') || w.ends_with('d') || w.ends_with('t'))) ChercherRadicalIrregulier(w);
+    for (std::int8_t ligne : bloc.Lignes) {
+      if (ligne < 0) break;
+      const TActions& actions = ligne == 0 ? bloc.Ligne0 : ligne == 1 ? bloc.Ligne1 : bloc.Suivantes;
+      for (int i = 0; i < NbPersonnes; ++i) {
+        const std::string_view desinence = (*bloc.Table)[ligne][bloc.DeIlsAJe ? NbPersonnes - 1 - i : i];
+        if (!w.ends_with(desinence)) continue;
+        const std::string s = SansFinTexte(w, desinence);
+        for (TAction action : actions) Agir(action, s);
+      }
+    }
+  }
+}
+
+void AnalyserParticipePasse(std::string w) {
+  for (std::size_t d = 0; d < TextesDesParPas.size(); ++d) {
+    const std::string_view desinence = TextesDesParPas[d];
+    if (!w.ends_with(desinence)) continue;
+    if (d == P_A) {
+      if (w == "né") {
+        EssayerCandidat("naître");
+        EssayerCandidat("naitre");
+      } else if (w == "ardé") {
+        EssayerCandidat("ardre");
+      } else {
+        Proposer(SansFinTexte(w, desinence), "er");
+      }
+      return;
+    }
+    if (d == P_i) {
+      w.pop_back();
+      Proposer(w, "ir");
+      ChercherRadicalIrregulier(w + "i");
+    } else if (ContientTexte("contus", w)) {
+      EssayerCandidat("contondre");
+    } else {
+      ChercherRadicalIrregulier(SansFinTexte(w, desinence));
+    }
+  }
+}
+
+void AnalyserAuxiliaire(const std::string& w) {
+  if (const int code = CodeAuxiliaireNonFini(w)) {
+    EssayerCandidat(std::string(FormesAuxiliaires[code < 4 ? auxAvoir : auxEtre][afInfinitif]));
+  } else if (w == "eue" || w == "eues") {
+    EssayerCandidat(std::string(FormesAuxiliaires[auxAvoir][afInfinitif]));
+  } else if (const std::optional<TAuxiliaire> aux = AuxiliaireDuMot(w)) {
+    EssayerCandidat(std::string(FormesAuxiliaires[*aux][afInfinitif]));
+  }
+}
+
+}  // namespace
+
+void EssayerCandidat(std::string x) {
+  if (NombreCaracteres(x) <= 3) return;
+  int index;
+  if (IndexVerbe(x, index)) {
+    EnregistrerCandidat(index);
+  } else if (SansTrema || ContientTexte("hair", x)) {
+    x = PremierITrema(x);
+    if (IndexVerbe(x, index))
+      EnregistrerCandidat(index);
+    else if (x == "entre-haïr")
+      EnregistrerSiPresent(AvecMarquePronominale(x, true));
+  } else if (x != "bruir" && x != "maudir") {
+    EssayerPronominal(x);
+  } else {
+    EnregistrerSiPresent(x + "e");
+  }
+}
+
+std::string PoserSansTrema(std::string w) {
+  SansTrema = w.starts_with("haï") || w.starts_with("entre-haï");
+  return SansTrema ? RemplacerTout(w, "ï", "i") : w;
+}
+
+std::string AnalyserForme(std::string w) {
+  w = PoserSansTrema(std::move(w));
+  if (ModePassif) {
+    AnalyserParticipe(w);
+  } else if (!AnalyserParticipePresent(w)) {
+    AnalyserTempsSimples(w);
+    AnalyserParticipe(w);
+  }
+  AnalyserAuxiliaire(w);
+  if (SansTrema && (w.starts_with("hai") || w.starts_with("entre-hai"))) w = PremierITrema(w);
+  if (ListeCandidats.EstVide() && EstTerminaisonInfinitif(w)) EssayerCandidat(w);
+  return w;
+}
+
+void AnalyserParticipe(std::string w) {
+  if (NombreCaracteres(w) <= 1) return;
+  w = SansAccord(w);
+  if (w.ends_with("is") || w.ends_with("os") || w.ends_with("us")) AnalyserParticipePasse(w);
+  if (w.ends_with('s')) w.pop_back();
+  w = ParticipesSpeciaux(w);
+  AnalyserParticipePasse(w);
+  if (w.starts_with("crû"))
+    ChercherRadicalIrregulier("cru");
+  else if (w.ends_with('i'))
+    AnalyserParticipePasse(w + "s");
+  else if (w.starts_with("ouï"))
+    ChercherRadicalIrregulier(w);
+}
+
+std::string RemplacerTout(std::string_view texte, std::string_view ancien, std::string_view nouveau) {
+  std::string resultat;
+  for (std::size_t debut = 0;;) {
+    const std::size_t trouve = texte.find(ancien, debut);
+    resultat += texte.substr(debut, trouve - debut);
+    if (trouve == std::string_view::npos) return resultat;
+    resultat += nouveau;
+    debut = trouve + ancien.size();
+  }
+}
+
+std::string SansAccord(std::string_view w) {
+  if (NombreCaracteres(w) < 2) return std::string(w);
+  for (auto ligne = AccordsParticipe.rbegin(); ligne != AccordsParticipe.rend(); ++ligne)
+    for (int gn = gnFemPlu; gn >= gnMasSing; --gn) {
+      if (!w.ends_with((*ligne)[gn])) continue;
+      std::string resultat(w);
+      if (gn == gnFemPlu) {
+        resultat.erase(resultat.size() - 2, 1);  // acquises, aimées, faites: acquiss, aimés, faits
+        if (resultat.ends_with("ss")) resultat.pop_back();
+      } else if (gn == gnFemSing) {
+        resultat.pop_back();
+      }
+      return resultat;
+    }
+  return std::string(w);
+}
+
+std::string ParticipesSpeciaux(std::string_view w) {
+  if (w.find('u') == std::string_view::npos) return std::string(w);
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> Circonflexes = {
+      {{"redu", "redû"}, {"du", "dû"}, {"recru", "recrû"}, {"cru", "crû"}, {"mu", "mû"}}};
+  for (const auto& [sans, avec] : Circonflexes)
+    if (w == sans) return std::string(avec);
+  if (w.starts_with("absout")) return "absous";
+  if (w.starts_with("dissout")) return "dissous";
+  if (ContientTexte("contus", w)) return "contus";
+  return std::string(w);
+}
+
+int CodeAuxiliaireNonFini(std::string_view mot) {
+  for (int aux = auxAvoir; aux <= auxEtre; ++aux)
+    for (int flexion = afInfinitif; flexion <= afParPre; ++flexion)
+      if (FormesAuxiliaires[aux][flexion] == mot) return aux * 3 + flexion + 1;
+  return 0;
+}
+
+std::optional<TAuxiliaire> AuxiliaireDuMot(std::string_view mot) {
+  if (const int code = CodeAuxiliaireNonFini(mot)) return code < 4 ? auxAvoir : auxEtre;
+  for (int aux = auxAvoir; aux <= auxEtre; ++aux)
+    for (const auto& temps : ConjugaisonAuxiliaires[aux])
+      for (const std::string& forme : temps)
+        if (forme.starts_with(mot)) return static_cast<TAuxiliaire>(aux);
+  return std::nullopt;
+}

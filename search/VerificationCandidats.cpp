@@ -1,0 +1,177 @@
+// Verification of the candidates: one-word forms against the simple tenses and
+// participles, active compound forms, passive forms.
+#include "search/VerificationCandidats.h"
+
+#include <algorithm>
+#include <array>
+
+#include "conjugation/FlechirVerbe.h"
+#include "conjugation/Pronoms.h"
+#include "lexicon/DescriptionVerbe.h"
+#include "lexicon/Texte.h"
+
+namespace {
+
+bool RetirerPremier(std::string& cellule, std::string_view texte) {
+  const std::size_t position = cellule.find(texte);
+  if (position == std::string::npos) return false;
+  cellule.erase(position, texte.size());
+  return true;
+}
+
+// The reflexive pronoun of the cell, tried row by row of PronomsReflechis.
+bool RetirerReflechi(std::string& cellule, int personne) {
+  for (int ligne = trNonElide; ligne <= trPostPose; ++ligne) {
+    const std::string& pronom = PronomsReflechis[ligne][personne];
+    if (!pronom.empty() && RetirerPremier(cellule, pronom)) return true;
+  }
+  return false;
+}
+
+void AjouterEntree(TArrayDesinence& entrees, int temps, int personne, TVoix voix) {
+  entrees.push_back({static_cast<TTemps>(temps), static_cast<TPersonne>(personne), voix});
+}
+
+std::string_view SansBlancsFinaux(std::string_view cellule) {
+  const std::size_t fin = cellule.find_last_not_of(' ');
+  return fin == std::string_view::npos ? std::string_view() : cellule.substr(0, fin + 1);
+}
+
+void ComparerCellulesSimples(TInfoVerbe v, std::string_view w, TArrayDesinence& trouvees) {
+  FlechirVerbe(v);
+  RetirerPronoms(VoixCourante);
+  // The forms of avoir and être keep the padding they have as auxiliaries.
+  const bool auxiliaire = v.Infinitif == "avoir" || v.Infinitif == "être";
+  for (int t = TpInfPre; t <= TpParPas; ++t)
+    for (int p = 0; p < NbPersonnes; ++p) {
+      const std::string& cellule = TableConjugaison[t][p];
+      if ((auxiliaire ? SansBlancsFinaux(cellule) : std::string_view(cellule)) == w)
+        AjouterEntree(trouvees, t, p, VoixCourante);
+    }
+}
+
+// Cells of the participle row: masculine and feminine singular, then plural.
+enum TCelluleParticipe { cpMasSing, cpFemSing, cpMasPlu, cpFemPlu };
+using TParticipes = std::array<std::string, 4>;
+
+// The typed participle agrees as a passive of that person may.
+bool ParticipePermis(std::string_view saisi, int personne, const TParticipes& pp, TAccordParPas accord) {
+  auto est = [&](TCelluleParticipe c) { return !pp[c].empty() && pp[c] == saisi; };
+  switch (personne) {
+    case pJe:
+    case pTu:
+    case pIl:
+      return est(cpMasSing) || est(cpFemSing);
+    case pNous:
+    case pIls:
+      return est(cpMasPlu) || est(cpFemPlu) || (accord == apInvarComp && est(cpMasSing));
+    default:
+      return est(cpMasSing) || est(cpFemSing) || est(cpMasPlu) || est(cpFemPlu);
+  }
+}
+
+}  // namespace
+
+void RetirerPronoms(TVoix voix) {
+  for (TTemps t : {TpSubPre, TpSubImp})
+    for (int p = 0; p < NbPersonnes; ++p)
+      RetirerPremier(TableConjugaison[t][p], EstTroisiemePersonne(static_cast<TPersonne>(p)) ? TexteQuElide : TexteQue);
+  static constexpr TTemps TempsAvecSujet[] = {TpParPre, TpIndPre, TpIndImp, TpIndPsi, TpIndFsi,
+                                              TpSubPre, TpSubImp, TpCndPre, TpParPas};
+  for (TTemps t : TempsAvecSujet) {
+    for (int p = 0; p < NbPersonnes; ++p) {
+      std::string& cellule = TableConjugaison[t][p];
+      if (!cellule.empty() && !RetirerPremier(cellule, PronomsSujets[p]) && p == pJe)
+        RetirerPremier(cellule, PronomJe(true));
+    }
+  }
+  if (voix != vPronominale) return;
+  for (int t = TpInfPre; t <= TpParPas; ++t) {
+    if (t == TpInfPas) continue;
+    for (int p = 0; p < NbPersonnes; ++p) {
+      std::string& cellule = TableConjugaison[t][p];
+      if (cellule.empty() || RetirerReflechi(cellule, p)) continue;
+      // The infinitive and the present participle carry the prefix "se " or "s'".
+      if (p == 0 && (t == TpInfPre || t == TpParPre) && !RetirerPremier(cellule, "se ")) RetirerPremier(cellule, "s'");
+    }
+  }
+}
+
+void Dedoublonner(TArrayDesinence& entrees) {
+  TArrayDesinence uniques;
+  for (const TInfoDesinence& e : entrees)
+    if (std::find(uniques.begin(), uniques.end(), e) == uniques.end()) uniques.push_back(e);
+  if (uniques.size() == entrees.size()) return;
+  auto texte = [](const TInfoDesinence& e) {
+    return std::to_string(e.Temps) + ";" + std::to_string(e.Personne) + ";" + std::to_string(e.Voix);
+  };
+  std::sort(uniques.begin(), uniques.end(), [&](const auto& a, const auto& b) { return texte(a) < texte(b); });
+  entrees = std::move(uniques);
+}
+
+bool VerifierSimple(const std::string& infinitif, const THypothese& h, std::string_view w, TArrayDesinence& trouvees) {
+  // mû, dû and crû belong to one verb each; the others write mu, du, cru.
+  if ((w == "mû" && infinitif != "mouvoir") || (w == "dû" && !ContientTexte("devoir", infinitif)) ||
+      (w == "crû" && infinitif == "croire"))
+    return false;
+  VoixCourante = h.Voix;
+  ComparerCellulesSimples(h.VerbeCandidat, w, trouvees);
+  if (ADeuxConjugaisons(h.VerbeCandidat)) {
+    TInfoVerbe seconde = h.VerbeCandidat;
+    ChoisirConjugaison(seconde, 1);
+    ComparerCellulesSimples(seconde, w, trouvees);
+    Dedoublonner(trouvees);
+  }
+  return !trouvees.empty();
+}
+
+bool VerifierCompose(const THypothese& h, std::string_view forme, std::string_view participeSaisi,
+                     TArrayDesinence& trouvees) {
+  VoixCourante = h.Voix;
+  TInfoVerbe v = h.VerbeCandidat;
+  FlechirVerbe(v);
+  const TParamVerbe& p = h.VerbeCandidat.Param;
+  const bool accord = p.AccordParPas != apInvarPar && p.Auxiliaire == auxEtre &&
+                      !(h.Voix == vPronominale && EstPronominalFacultatif(p.Attributs));
+  RetirerPronoms(h.Voix);
+  const bool feminin = FinitParEMuet(participeSaisi);
+  const bool formeAuPluriel = forme.ends_with('s');
+  for (int t = TpInfPas; t <= TpCndPf2; ++t)
+    for (int personne = 0; personne < NbPersonnes; ++personne) {
+      const std::string& cellule = TableConjugaison[t][personne];
+      const bool egalite = t == TpInfPas || t == TpParPas;
+      if (egalite ? cellule != forme : !ContientTexte(forme, cellule)) continue;
+      // "sommes allé" lies inside "nous sommes allés": the final s must agree.
+      if ((personne == pNous || personne == pIls) &&
+          (accord ? !formeAuPluriel && cellule.ends_with('s') : formeAuPluriel && !cellule.ends_with('s')))
+        continue;
+      if (feminin && !accord) continue;
+      AjouterEntree(trouvees, t, personne, VoixCourante);
+    }
+  return !trouvees.empty();
+}
+
+bool VerifierPassif(TInfoVerbe v, std::string_view texte, std::string forme, std::string_view participeSaisi,
+                    bool troisMots, TArrayDesinence& trouvees) {
+  v.Infinitif = SansMarquePronominale(v.Infinitif);
+  VoixCourante = vActive;
+  FlechirVerbe(v);
+  const std::array<std::string, NbPersonnes>& ligne = TableConjugaison[TpParPas];
+  const TParticipes participes = {ligne[cpMasSing], ligne[cpFemSing], ligne[cpMasPlu], ligne[cpFemPlu]};
+  VoixCourante = vPassive;
+  FlechirVerbe(v);
+  if (v.Infinitif == "croire" && forme.ends_with("û")) forme = SansFinPlus(forme, 1, "u");
+  for (TTemps t : {TpInfPre, TpInfPas, TpParPre, TpParPas})
+    for (int p = 0; p < NbPersonnes; ++p)
+      if (TableConjugaison[t][p] == texte) {
+        AjouterEntree(trouvees, t, p, vPassive);
+        return true;
+      }
+  const TTemps premier = troisMots ? TpImpPas : TpImpPre, dernier = troisMots ? TpCndPf2 : TpCndPre;
+  for (int t = premier; t <= dernier; ++t)
+    for (int p = 0; p < NbPersonnes; ++p)
+      if (ContientTexte(forme, TableConjugaison[t][p]) &&
+          ParticipePermis(participeSaisi, p, participes, v.Param.AccordParPas))
+        AjouterEntree(trouvees, t, p, vPassive);
+  return !trouvees.empty();
+}
