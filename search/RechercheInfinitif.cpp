@@ -2,6 +2,7 @@
 // for two or three words; the result list it keeps until the next search.
 #include "search/RechercheInfinitif.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -64,10 +65,18 @@ void AnalyserMot(std::string mot) {
   });
 }
 
+// "puis" is pouvoir's first person of the present only; an imperative "peux" the lexicon
+// may give pouvoir comes first among the entries of "peux".
+void GarderJePuis(TArrayDesinence& entrees) {
+  const TInfoDesinence je = {TpIndPre, pJe, vActive};
+  const bool trouve = std::find(entrees.begin(), entrees.end(), je) != entrees.end();
+  entrees = {trouve ? je : entrees.front()};
+}
+
 int AnalyserMotSeul(const std::string& mot) {
   if (mot == "puis") {
-    AnalyserMot("peux");  // je puis: pouvoir, first person only
-    if (!ListeResultats.EstVide()) ListeResultats[0].Objet.Desinences.resize(1);
+    AnalyserMot("peux");
+    if (!ListeResultats.EstVide()) GarderJePuis(ListeResultats[0].Objet.Desinences);
   } else if (mot.ends_with("clôt") && mot != "clôt") {
     AnalyserMot(RemplacerTout(mot, "ôt", "ot"));  // only clore keeps the circumflex: éclot
   } else {
