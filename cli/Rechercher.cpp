@@ -68,6 +68,7 @@ int CommandeRechercher(const TArguments& arguments) {
     }
   };
   if (formes.empty()) {
+    std::ios::sync_with_stdio(false);  // standard input is read by lines only through std::cin
     for (std::string ligne; std::getline(std::cin, ligne);)
       if (!ligne.empty()) rechercher(ligne);
   } else {

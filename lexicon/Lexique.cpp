@@ -66,6 +66,16 @@ int TListeVerbes::Rechercher(std::string_view texte) const {
   return trouve != elements_.end() && egal(*trouve) ? static_cast<int>(trouve - elements_.begin()) : -1;
 }
 
+int TListeVerbes::RechercherExact(std::string_view texte) const {
+  if (triee_) {
+    const auto exact = exacts_.find(texte);
+    return exact == exacts_.end() ? -1 : exact->second;
+  }
+  const auto trouve =
+      std::find_if(elements_.begin(), elements_.end(), [&](const TElement& e) { return e.Infinitif == texte; });
+  return trouve == elements_.end() ? -1 : static_cast<int>(trouve - elements_.begin());
+}
+
 void ErreurFichier(int code) {
   const char* modele = rsunknownerrorfile;
   switch (code) {

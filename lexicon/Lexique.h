@@ -44,6 +44,8 @@ class TListeVerbes {
   TRecordVerb Record(int index) const { return elements_[static_cast<std::size_t>(index)].Record; }
   // Index of the entry equal to the text up to case (bisection once sorted), or -1.
   int Rechercher(std::string_view texte) const;
+  // Index of the first entry spelt exactly as the text, or -1.
+  int RechercherExact(std::string_view texte) const;
 
  private:
   struct TElement {

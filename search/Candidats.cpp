@@ -2,8 +2,9 @@
 // participles and auxiliaries, each proposal checked against the lexicon.
 #include "search/Candidats.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdint>
+#include <vector>
 
 #include "conjugation/Auxiliaires.h"
 #include "conjugation/Desinences.h"
@@ -11,6 +12,7 @@
 #include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lexique.h"
 #include "lexicon/Texte.h"
+#include "search/FinsDeMots.h"
 #include "search/TablesRecherche.h"
 
 T_StringObjectList<THypothese> ListeCandidats;
@@ -20,6 +22,16 @@ bool ModePassif = false;
 bool SansTrema = false;
 
 namespace {
+
+// Proposals and stem searches already made in the pass: repeating one changes nothing, and
+// the ending blocks strip the same endings many times.
+std::vector<std::string> PropositionsEssayees, RadicauxCherches;
+
+bool PremiereFois(std::vector<std::string>& faits, std::string_view texte) {
+  if (std::find(faits.begin(), faits.end(), texte) != faits.end()) return false;
+  faits.emplace_back(texte);
+  return true;
+}
 
 // The first i of the text becomes ï (hair gives haïr).
 std::string PremierITrema(std::string_view x) {
@@ -31,6 +43,14 @@ std::string PremierITrema(std::string_view x) {
 
 std::string SansFinTexte(std::string_view s, std::string_view fin) {
   return std::string(s.substr(0, s.size() - fin.size()));
+}
+
+// The lexicon's entry spelt exactly as the proposal. Verification compares the typed bytes
+// with the cells, so an entry equal to the proposal only up to case could never pass: this
+// finds what IndexVerbe would keep, without a collation key for every proposal missed.
+bool IndexLexique(std::string_view x, int& index) {
+  index = ListeVerbes.RechercherExact(x);
+  return index >= 0;
 }
 
 void EnregistrerCandidat(int index) {
@@ -56,18 +76,18 @@ void EnregistrerCandidat(int index) {
 
 void EnregistrerSiPresent(std::string_view x) {
   int index;
-  if (IndexVerbe(x, index)) EnregistrerCandidat(index);
+  if (IndexLexique(x, index)) EnregistrerCandidat(index);
 }
 
 // A verb the lexicon lists only with its pronominal mark.
 void EssayerPronominal(const std::string& x) {
   int index;
   if (x.starts_with('h')) {
-    if (IndexVerbe(AvecMarquePronominale(x, false), index) || IndexVerbe(AvecMarquePronominale(x, true), index))
+    if (IndexLexique(AvecMarquePronominale(x, false), index) || IndexLexique(AvecMarquePronominale(x, true), index))
       EnregistrerCandidat(index);
   } else if (CommenceParVoyelle(x)) {
-    if (IndexVerbe(AvecMarquePronominale(x, true), index) ||
-        (x == "amuir" && IndexVerbe(AvecMarquePronominale("amuïr", true), index)))
+    if (IndexLexique(AvecMarquePronominale(x, true), index) ||
+        (x == "amuir" && IndexLexique(AvecMarquePronominale("amuïr", true), index)))
       EnregistrerCandidat(index);
   } else {
     EnregistrerSiPresent(AvecMarquePronominale(x, false));
@@ -75,19 +95,21 @@ void EssayerPronominal(const std::string& x) {
 }
 
 void Proposer(std::string_view s, std::string_view terminaison) {
-  EssayerCandidat(std::string(s) + std::string(terminaison));
+  std::string x;
+  x.reserve(s.size() + terminaison.size());
+  x.append(s).append(terminaison);
+  EssayerCandidat(std::move(x));
 }
 
 void ChercherRadicalIrregulier(std::string_view s) {
-  for (const TRadicauxIrreguliers& ligne : RadicauxIrreguliers) {
+  if (s.empty() || !PremiereFois(RadicauxCherches, s)) return;
+  static std::vector<TRadicalTrouve> trouves;
+  RadicauxTerminant(s, trouves);
+  for (const TRadicalTrouve& t : trouves) {
+    const TRadicauxIrreguliers& ligne = RadicauxIrreguliers[t.Ligne];
     // aller's stems would take any word ending in -aill, -all or -v for one of its forms.
     if (ligne.Terminaison == "aller" && NombreCaracteres(s) != 1 && s != "aill") continue;
-    for (std::string_view radical : ligne.Radicaux) {
-      if (radical.empty()) break;
-      if (!s.ends_with(radical)) continue;
-      Proposer(SansFinTexte(s, radical), ligne.Terminaison);
-      break;
-    }
+    Proposer(s.substr(0, s.size() - ligne.Radicaux[t.Radical].size()), ligne.Terminaison);
   }
 }
 
@@ -134,44 +156,14 @@ bool AnalyserParticipePresent(const std::string& w) {
   return true;
 }
 
-// What a row of an ending block does with the word stripped of the ending.
-enum TAction : std::uint8_t {
-  Fin,            // no further action
-  Er,             // propose s + "er"
-  Ir,             // propose s + "ir"
-  Alternance,     // AlternanceGroupe1(s)
-  Irregulier,     // ChercherRadicalIrregulier(s)
-  ImparfaitEnIss  // s ending with its first "iss": propose s without it + "ir"
-};
-using TActions = std::array<TAction, 4>;
-
-struct TBlocDesinences {
-  const TTbDes* Table;
-  std::array<std::int8_t, 8> Lignes;   // the rows in the order tried, then -1
-  bool DeIlsAJe;                       // persons from ils down to je
-  TActions Ligne0, Ligne1, Suivantes;  // actions of row 0, row 1, and the other rows
-};
-
-// The seven blocks, in the order they are tried.
-const std::array<TBlocDesinences, 7> BlocsTempsSimples = {{
-    {&DesinencesSubjonctifImparfait, {0, 1, 2, 3, 4, -1}, false, {Er, Alternance}, {Ir, Irregulier}, {Irregulier}},
-    {&DesinencesSubjonctifPresent, {1, 0, -1}, true, {Er, Alternance, Irregulier}, {Ir, Irregulier}, {}},
-    {&DesinencesConditionnel, {0, 1, 2, -1}, false, {Er, Alternance}, {Ir}, {Irregulier}},
-    {&DesinencesFutur, {0, 1, 2, -1}, false, {Er, Alternance}, {Ir}, {Irregulier}},
-    {&DesinencesPasseSimple, {0, 1, 2, 3, 4, -1}, false, {Er, Alternance}, {Ir, Irregulier}, {Irregulier}},
-    {&DesinencesImparfait, {0, -1}, false, {Irregulier, Er, Alternance, ImparfaitEnIss}, {}, {}},
-    {&DesinencesPresent, {0, 1, 2, 3, 4, 5, 6, 7}, true, {Irregulier, Er, Alternance}, {Irregulier, Ir}, {Irregulier}},
-}};
-constexpr std::size_t BlocPresent = 6;
-
-void Agir(TAction action, const std::string& s) {
+void Agir(TAction action, std::string_view s) {
   switch (action) {
     case Er:
       return Proposer(s, "er");
     case Ir:
       return Proposer(s, "ir");
     case Alternance:
-      return AlternanceGroupe1(s);
+      return AlternanceGroupe1(std::string(s));
     case Irregulier:
       return ChercherRadicalIrregulier(s);
     case ImparfaitEnIss:
@@ -188,15 +180,11 @@ void AnalyserTempsSimples(const std::string& w) {
   for (std::size_t b = 0; b < BlocsTempsSimples.size(); ++b) {
     const TBlocDesinences& bloc = BlocsTempsSimples[b];
     if (b == BlocPresent && (w.ends_with('c') || w.ends_with('d') || w.ends_with('t'))) ChercherRadicalIrregulier(w);
-    for (std::int8_t ligne : bloc.Lignes) {
-      if (ligne < 0) break;
-      const TActions& actions = ligne == 0 ? bloc.Ligne0 : ligne == 1 ? bloc.Ligne1 : bloc.Suivantes;
-      for (int i = 0; i < NbPersonnes; ++i) {
-        const std::string_view desinence = (*bloc.Table)[ligne][bloc.DeIlsAJe ? NbPersonnes - 1 - i : i];
-        if (!w.ends_with(desinence)) continue;
-        const std::string s = SansFinTexte(w, desinence);
-        for (TAction action : actions) Agir(action, s);
-      }
+    for (const TCaseBloc& c : CasesPossibles(b, w)) {
+      const std::string_view desinence = (*bloc.Table)[c.Ligne][c.Personne];
+      if (!TermineePar(w, desinence)) continue;
+      const std::string_view s = std::string_view(w).substr(0, w.size() - desinence.size());
+      for (TAction action : c.Ligne == 0 ? bloc.Ligne0 : c.Ligne == 1 ? bloc.Ligne1 : bloc.Suivantes) Agir(action, s);
     }
   }
 }
@@ -204,7 +192,7 @@ void AnalyserTempsSimples(const std::string& w) {
 void AnalyserParticipePasse(std::string w) {
   for (std::size_t d = 0; d < TextesDesParPas.size(); ++d) {
     const std::string_view desinence = TextesDesParPas[d];
-    if (!w.ends_with(desinence)) continue;
+    if (!TermineePar(w, desinence)) continue;
     if (d == P_A) {
       if (w == "né") {
         EssayerCandidat("naître");
@@ -229,25 +217,27 @@ void AnalyserParticipePasse(std::string w) {
 }
 
 void AnalyserAuxiliaire(const std::string& w) {
-  if (const int code = CodeAuxiliaireNonFini(w)) {
-    EssayerCandidat(std::string(FormesAuxiliaires[code < 4 ? auxAvoir : auxEtre][afInfinitif]));
-  } else if (w == "eue" || w == "eues") {
-    EssayerCandidat(std::string(FormesAuxiliaires[auxAvoir][afInfinitif]));
-  } else if (const std::optional<TAuxiliaire> aux = AuxiliaireDuMot(w)) {
-    EssayerCandidat(std::string(FormesAuxiliaires[*aux][afInfinitif]));
-  }
+  const std::optional<TAuxiliaire> aux = w == "eue" || w == "eues" ? auxAvoir : AuxiliaireDuMot(w);
+  if (aux) EssayerCandidat(std::string(FormesAuxiliaires[*aux][afInfinitif]));
 }
 
 }  // namespace
 
+void CommencerPasse() {
+  ListeCandidats.Vider();
+  PropositionsEssayees.clear();
+  RadicauxCherches.clear();
+}
+
 void EssayerCandidat(std::string x) {
-  if (NombreCaracteres(x) <= 3) return;
+  // A letter takes four bytes at most: past twelve bytes, a proposal is long enough.
+  if (x.size() <= 3 || (x.size() <= 12 && NombreCaracteres(x) <= 3) || !PremiereFois(PropositionsEssayees, x)) return;
   int index;
-  if (IndexVerbe(x, index)) {
+  if (IndexLexique(x, index)) {
     EnregistrerCandidat(index);
   } else if (SansTrema || ContientTexte("hair", x)) {
     x = PremierITrema(x);
-    if (IndexVerbe(x, index))
+    if (IndexLexique(x, index))
       EnregistrerCandidat(index);
     else if (x == "entre-haïr")
       EnregistrerSiPresent(AvecMarquePronominale(x, true));
@@ -340,10 +330,11 @@ int CodeAuxiliaireNonFini(std::string_view mot) {
 }
 
 std::optional<TAuxiliaire> AuxiliaireDuMot(std::string_view mot) {
+  if (mot.empty()) return std::nullopt;
   if (const int code = CodeAuxiliaireNonFini(mot)) return code < 4 ? auxAvoir : auxEtre;
   for (int aux = auxAvoir; aux <= auxEtre; ++aux)
     for (const auto& temps : ConjugaisonAuxiliaires[aux])
       for (const std::string& forme : temps)
-        if (forme.starts_with(mot)) return static_cast<TAuxiliaire>(aux);
+        if (forme[0] == mot[0] && forme.starts_with(mot)) return static_cast<TAuxiliaire>(aux);
   return std::nullopt;
 }

@@ -26,6 +26,8 @@ extern bool AuxiliaireAvoir;     // the typed auxiliary is avoir (else être)
 extern bool ModePassif;          // the passive pass: a form is analysed as a participle only
 extern bool SansTrema;           // the word's ï were replaced by i for the analysis
 
+// Starts a pass of generation: no candidate yet, no proposal tried.
+void CommencerPasse();
 // A word beginning with "haï" or "entre-haï" is analysed with i for every ï: sets SansTrema
 // and returns the word to analyse.
 std::string PoserSansTrema(std::string w);

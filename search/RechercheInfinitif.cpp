@@ -138,9 +138,9 @@ int AnalyserPassif(const std::vector<std::string>& mots, std::string_view texteR
   const std::string premierMot = troisMots ? Couper(mots[0], LongueurMaxAuxiliaire) : std::string();
   const std::string deuxiemeMot = Couper(mots[troisMots ? 1 : 0], LongueurMaxAuxiliaire);
   const std::string participeSaisi = Couper(mots.back(), LongueurMaxParticipe);
-  // maudire is the only verb in maudi- whose passive the generation cannot tell apart.
+  // A passive participle in maudi- is one of the four forms of maudit.
   if (participeSaisi.starts_with("maudi") && !EstMaudit(participeSaisi)) return crIntrouvable;
-  ListeCandidats.Vider();
+  CommencerPasse();
   ModePassif = true;
   AnalyserForme(participeSaisi);
   if (const int code = VerifierAuxiliairesPassifs(premierMot, deuxiemeMot, troisMots); code != crTrouve) return code;
@@ -171,7 +171,8 @@ int AnalyserPassif(const std::vector<std::string>& mots, std::string_view texteR
 }  // namespace
 
 int RechercherInfinitif(std::string_view texte) {
-  LibererRecherche();
+  CommencerPasse();
+  ListeResultats.Vider();
   const std::string texteRecherche = Rogner(Couper(SansDoublesEspaces(texte), LongueurMaxTexte));
   if (texteRecherche.empty()) return crTexteVide;
   const std::vector<std::string> mots = Mots(texteRecherche);
@@ -193,6 +194,7 @@ int RechercherInfinitif(std::string_view texte) {
 }
 
 void LibererRecherche() {
-  ListeCandidats.Vider();
+  CommencerPasse();
   ListeResultats.Vider();
+  OublierConjugaisons();
 }

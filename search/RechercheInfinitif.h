@@ -42,7 +42,7 @@ extern T_StringObjectList<TDesinence> ListeResultats;
 
 // Searches the typed text; after crTrouve the results are in ListeResultats (emptied
 // otherwise). Conjugates with the engine: TableConjugaison, VoixCourante and the engine's
-// state hold what the last verification left; GenrePronom is kept.
+// state hold what its last request left; GenrePronom is kept.
 int RechercherInfinitif(std::string_view texte);
-// Destroys the lists of the last search; the next search recreates them.
+// Destroys the lists of the last search and the conjugations kept for the next ones.
 void LibererRecherche();

@@ -1,5 +1,4 @@
-// Tables of the reverse conjugation: the stems of the third group that lead back to an
-// infinitive ending, and the agreement endings of past participles.
+// Tables of the reverse conjugation: irregular stems, participle agreements, ending blocks.
 #include "search/TablesRecherche.h"
 
 // Row order, then stem order, is the order in which the stems are tried.
@@ -126,4 +125,14 @@ const std::array<std::array<std::string_view, 4>, 7> AccordsParticipe = {{
     {"ï", "ïs", "ïe", "ïses"},
     {"ï", "ïs", "ïe", "ïes"},
     {"t", "ts", "te", "tes"},
+}};
+
+const std::array<TBlocDesinences, 7> BlocsTempsSimples = {{
+    {&DesinencesSubjonctifImparfait, {0, 1, 2, 3, 4, -1}, false, {Er, Alternance}, {Ir, Irregulier}, {Irregulier}},
+    {&DesinencesSubjonctifPresent, {1, 0, -1}, true, {Er, Alternance, Irregulier}, {Ir, Irregulier}, {}},
+    {&DesinencesConditionnel, {0, 1, 2, -1}, false, {Er, Alternance}, {Ir}, {Irregulier}},
+    {&DesinencesFutur, {0, 1, 2, -1}, false, {Er, Alternance}, {Ir}, {Irregulier}},
+    {&DesinencesPasseSimple, {0, 1, 2, 3, 4, -1}, false, {Er, Alternance}, {Ir, Irregulier}, {Irregulier}},
+    {&DesinencesImparfait, {0, -1}, false, {Irregulier, Er, Alternance, ImparfaitEnIss}, {}, {}},
+    {&DesinencesPresent, {0, 1, 2, 3, 4, 5, 6, 7}, true, {Irregulier, Er, Alternance}, {Irregulier, Ir}, {Irregulier}},
 }};

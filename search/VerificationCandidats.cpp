@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "conjugation/FlechirVerbe.h"
+#include "conjugation/Orthographe.h"
 #include "conjugation/Pronoms.h"
 #include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Texte.h"
@@ -37,16 +39,59 @@ std::string_view SansBlancsFinaux(std::string_view cellule) {
   return fin == std::string_view::npos ? std::string_view() : cellule.substr(0, fin + 1);
 }
 
-void ComparerCellulesSimples(TInfoVerbe v, std::string_view w, TArrayDesinence& trouvees) {
+// The rows a word is compared with, up to the participles, as RetirerPronoms leaves them.
+using TLignesSimples = std::array<std::array<std::string, NbPersonnes>, TpParPas + 1>;
+
+// The rows of the conjugations verified lately: from form to form the same verbs come back
+// (aime, aimes, aimons), and conjugating is most of a verification.
+struct TConjugaisonRetenue {
+  TInfoVerbe Verbe;
+  TVoix Voix;
+  bool NouvelleOrthographe;
+  TLignesSimples Lignes;
+};
+constexpr std::size_t NbConjugaisonsRetenues = 64;
+std::vector<TConjugaisonRetenue> ConjugaisonsRetenues;
+std::size_t ProchaineRemplacee = 0;
+
+const TLignesSimples& LignesSimples(const TInfoVerbe& verbe, TVoix voix) {
+  // From the latest kept backwards: a verb comes back mostly for the next forms.
+  const std::size_t n = ConjugaisonsRetenues.size();
+  for (std::size_t i = 1; i <= n; ++i) {
+    const TConjugaisonRetenue& c = ConjugaisonsRetenues[(ProchaineRemplacee + n - i) % n];
+    if (c.Verbe.Infinitif == verbe.Infinitif && c.Voix == voix && c.NouvelleOrthographe == NouvelleOrthographe &&
+        c.Verbe.Param == verbe.Param)
+      return c.Lignes;
+  }
+  TInfoVerbe v = verbe;
+  // The personal compound tenses are not compared: they are not written.
+  TTpComposeSet composes;
+  for (TTemps t : {TpInfPas, TpParPas})
+    if (v.Param.TempsComposes.Contient(t)) composes.Inclure(t);
+  v.Param.TempsComposes = composes;
+  VoixCourante = voix;
   FlechirVerbe(v);
-  RetirerPronoms(VoixCourante);
+  RetirerPronoms(voix);
+  // Filled in order, then the oldest is replaced.
+  if (ConjugaisonsRetenues.size() < NbConjugaisonsRetenues) ConjugaisonsRetenues.emplace_back();
+  TConjugaisonRetenue& c = ConjugaisonsRetenues[ProchaineRemplacee];
+  ProchaineRemplacee = (ProchaineRemplacee + 1) % NbConjugaisonsRetenues;
+  c.Verbe = verbe;
+  c.Voix = voix;
+  c.NouvelleOrthographe = NouvelleOrthographe;
+  std::copy(TableConjugaison.begin(), TableConjugaison.begin() + c.Lignes.size(), c.Lignes.begin());
+  return c.Lignes;
+}
+
+void ComparerCellulesSimples(const TInfoVerbe& v, TVoix voix, std::string_view w, TArrayDesinence& trouvees) {
+  const TLignesSimples& lignes = LignesSimples(v, voix);
   // The forms of avoir and être keep the padding they have as auxiliaries.
   const bool auxiliaire = v.Infinitif == "avoir" || v.Infinitif == "être";
   for (int t = TpInfPre; t <= TpParPas; ++t)
     for (int p = 0; p < NbPersonnes; ++p) {
-      const std::string& cellule = TableConjugaison[t][p];
+      const std::string& cellule = lignes[t][p];
       if ((auxiliaire ? SansBlancsFinaux(cellule) : std::string_view(cellule)) == w)
-        AjouterEntree(trouvees, t, p, VoixCourante);
+        AjouterEntree(trouvees, t, p, voix);
     }
 }
 
@@ -71,6 +116,11 @@ bool ParticipePermis(std::string_view saisi, int personne, const TParticipes& pp
 }
 
 }  // namespace
+
+void OublierConjugaisons() {
+  ConjugaisonsRetenues.clear();
+  ProchaineRemplacee = 0;
+}
 
 void RetirerPronoms(TVoix voix) {
   for (TTemps t : {TpSubPre, TpSubImp})
@@ -114,12 +164,11 @@ bool VerifierSimple(const std::string& infinitif, const THypothese& h, std::stri
   if ((w == "mû" && infinitif != "mouvoir") || (w == "dû" && !ContientTexte("devoir", infinitif)) ||
       (w == "crû" && infinitif == "croire"))
     return false;
-  VoixCourante = h.Voix;
-  ComparerCellulesSimples(h.VerbeCandidat, w, trouvees);
+  ComparerCellulesSimples(h.VerbeCandidat, h.Voix, w, trouvees);
   if (ADeuxConjugaisons(h.VerbeCandidat)) {
     TInfoVerbe seconde = h.VerbeCandidat;
     ChoisirConjugaison(seconde, 1);
-    ComparerCellulesSimples(seconde, w, trouvees);
+    ComparerCellulesSimples(seconde, h.Voix, w, trouvees);
     Dedoublonner(trouvees);
   }
   return !trouvees.empty();

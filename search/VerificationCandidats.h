@@ -19,6 +19,8 @@ void RetirerPronoms(TVoix voix);
 // "tense;person;voice" are.
 void Dedoublonner(TArrayDesinence& entrees);
 
+// Frees the conjugations kept from one verification of a word to the next.
+void OublierConjugaisons();
 // One word, compared with the simple tenses and the participles of both conjugations.
 bool VerifierSimple(const std::string& infinitif, const THypothese& h, std::string_view w, TArrayDesinence& trouvees);
 // An active compound form: auxiliary (padded as in the cells) and participle.

@@ -40,7 +40,7 @@ TEST(Candidats, MotsAuxiliaires) {
 
 TEST(Candidats, PropositionsAcceptees) {
   ChargerLexiqueDuProgramme();
-  ListeCandidats.Vider();
+  CommencerPasse();
   ControleAuxiliaire = false;
   SansTrema = false;
   for (const char* proposition : {"aimer", "aim", "absenter", "hair", "bruir", "aimer", "xyzer"})
@@ -53,18 +53,18 @@ TEST(Candidats, PropositionsAcceptees) {
   EXPECT_EQ(ListeCandidats.Chercher("absenter (s')")->Voix, vPronominale);
 
   // Under the auxiliary check, a verb that takes être only is dropped after avoir.
-  ListeCandidats.Vider();
+  CommencerPasse();
   ControleAuxiliaire = true;
   AuxiliaireAvoir = true;
   for (const char* proposition : {"aller", "monter", "aimer"}) EssayerCandidat(proposition);
   ASSERT_EQ(ListeCandidats.Count(), 2);
   EXPECT_EQ(ListeCandidats[0].Texte, "monter");
   AuxiliaireAvoir = false;
-  ListeCandidats.Vider();
+  CommencerPasse();
   EssayerCandidat("monter");
   EXPECT_EQ(ListeCandidats[0].Objet.VerbeCandidat.Param.Auxiliaire, auxEtre);
   ControleAuxiliaire = false;
-  ListeCandidats.Vider();
+  CommencerPasse();
 }
 
 }  // namespace
