@@ -79,18 +79,24 @@ void EnregistrerSiPresent(std::string_view x) {
   if (IndexLexique(x, index)) EnregistrerCandidat(index);
 }
 
+// The entry of x with its pronominal mark, " (s')" when elided, else " (se)".
+bool IndexPronominal(std::string_view x, bool elision, int& index) {
+  static const std::string marqueSe = AvecMarquePronominale("", false), marqueS = AvecMarquePronominale("", true);
+  static std::string texte;  // most proposals miss: their marked text is built in place
+  texte.assign(x).append(elision ? marqueS : marqueSe);
+  return IndexLexique(texte, index);
+}
+
 // A verb the lexicon lists only with its pronominal mark.
 void EssayerPronominal(const std::string& x) {
   int index;
   if (x.starts_with('h')) {
-    if (IndexLexique(AvecMarquePronominale(x, false), index) || IndexLexique(AvecMarquePronominale(x, true), index))
-      EnregistrerCandidat(index);
+    if (IndexPronominal(x, false, index) || IndexPronominal(x, true, index)) EnregistrerCandidat(index);
   } else if (CommenceParVoyelle(x)) {
-    if (IndexLexique(AvecMarquePronominale(x, true), index) ||
-        (x == "amuir" && IndexLexique(AvecMarquePronominale("amuïr", true), index)))
+    if (IndexPronominal(x, true, index) || (x == "amuir" && IndexPronominal("amuïr", true, index)))
       EnregistrerCandidat(index);
-  } else {
-    EnregistrerSiPresent(AvecMarquePronominale(x, false));
+  } else if (IndexPronominal(x, false, index)) {
+    EnregistrerCandidat(index);
   }
 }
 
