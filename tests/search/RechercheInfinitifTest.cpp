@@ -10,6 +10,7 @@
 
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/Libelles.h"
+#include "conjugation/Orthographe.h"
 #include "tests/support/Lexique.h"
 
 namespace {
@@ -146,6 +147,15 @@ TEST_F(RechercheInfinitif, GenreDesPronomsGardeEtListesLiberees) {
   ASSERT_EQ(RechercherInfinitif("aime"), crTrouve);
   EXPECT_EQ(RechercherInfinitif(""), crTexteVide);
   EXPECT_TRUE(ListeResultats.EstVide());
+}
+
+// The conjugations kept from one search to the next follow the spelling option.
+TEST_F(RechercheInfinitif, OrthographeDe1990) {
+  Verifier({{"céderai", crTrouve, "céder TpIndFsi 0 a"}, {"cèderai", crIntrouvable, ""}});
+  NouvelleOrthographe = true;
+  Verifier({{"céderai", crIntrouvable, ""}, {"cèderai", crTrouve, "céder TpIndFsi 0 a"}});
+  NouvelleOrthographe = false;
+  Verifier({{"céderai", crTrouve, "céder TpIndFsi 0 a"}});
 }
 
 TEST_F(RechercheInfinitif, BlancsEnTrop) { Verifier({{"  ai    aimé ", crTrouve, "aimer TpIndPco 0 a"}}); }
