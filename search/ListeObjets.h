@@ -2,6 +2,7 @@
 // the list destroys the objects.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,11 +19,15 @@ class T_StringObjectList {
   void Ajouter(std::string texte, T objet) { elements_.push_back({std::move(texte), std::move(objet)}); }
   // The object of the first item with that text, or nullptr.
   T* Chercher(std::string_view texte) {
-    for (TElement& e : elements_)
-      if (e.Texte == texte) return &e.Objet;
-    return nullptr;
+    const auto e =
+        std::find_if(elements_.begin(), elements_.end(), [&](const TElement& x) { return x.Texte == texte; });
+    return e == elements_.end() ? nullptr : &e->Objet;
   }
-  const T* Chercher(std::string_view texte) const { return const_cast<T_StringObjectList*>(this)->Chercher(texte); }
+  const T* Chercher(std::string_view texte) const {
+    const auto e =
+        std::find_if(elements_.begin(), elements_.end(), [&](const TElement& x) { return x.Texte == texte; });
+    return e == elements_.end() ? nullptr : &e->Objet;
+  }
   void Vider() { elements_.clear(); }
   bool EstVide() const { return elements_.empty(); }
   int Count() const { return static_cast<int>(elements_.size()); }
