@@ -269,7 +269,8 @@ std::string AnalyserForme(std::string w) {
   }
   AnalyserAuxiliaire(w);
   if (SansTrema && (w.starts_with("hai") || w.starts_with("entre-hai"))) w = PremierITrema(w);
-  if (ListeCandidats.EstVide() && EstTerminaisonInfinitif(w)) EssayerCandidat(w);
+  // Proposed even when other verbs were: couver would otherwise give way to couvrir.
+  if (EstTerminaisonInfinitif(w)) EssayerCandidat(w);
   return w;
 }
 
@@ -324,7 +325,8 @@ std::string ParticipesSpeciaux(std::string_view w) {
     if (w == sans) return std::string(avec);
   if (w.starts_with("absout")) return "absous";
   if (w.starts_with("dissout")) return "dissous";
-  if (ContientTexte("contus", w)) return "contus";
+  // contondre's participle only: contusionné is contusionner's.
+  if (w == "contuse" || w == "contuses") return "contus";
   return std::string(w);
 }
 

@@ -43,12 +43,12 @@ TEST(Candidats, PropositionsAcceptees) {
   CommencerPasse();
   ControleAuxiliaire = false;
   SansTrema = false;
-  for (const char* proposition : {"aimer", "aim", "absenter", "hair", "bruir", "aimer", "xyzer"})
+  for (const char* proposition : {"aimer", "aim", "absenter", "hair", "maudir", "aimer", "xyzer"})
     EssayerCandidat(proposition);
   std::vector<std::string> acceptes;
   for (const auto& [infinitif, hypothese] : ListeCandidats) acceptes.push_back(infinitif);
-  // Each once, as listed; a pronominal-only verb with its mark, haïr and bruire restored.
-  EXPECT_EQ(acceptes, (std::vector<std::string>{"aimer", "absenter (s')", "haïr", "bruire"}));
+  // Each once, as listed; a pronominal-only verb with its mark, haïr and maudire restored.
+  EXPECT_EQ(acceptes, (std::vector<std::string>{"aimer", "absenter (s')", "haïr", "maudire"}));
   EXPECT_EQ(ListeCandidats.Chercher("absenter (s')")->VerbeCandidat.Infinitif, "absenter");
   EXPECT_EQ(ListeCandidats.Chercher("absenter (s')")->Voix, vPronominale);
 

@@ -78,7 +78,7 @@ TEST_F(RechercheInfinitif, CodesDesSaisiesRefusees) {
 TEST_F(RechercheInfinitif, MotsAvecUneRegleAPart) {
   Verifier({
       {"puis", crTrouve, "pouvoir TpIndPre 0 a"},
-      {"crû", crTrouve, "croître TpParPas 0 a"},
+      {"crû", crTrouve, "croître TpParPas 0 a | croitre TpParPas 0 a"},
       {"cru", crTrouve, "croire TpParPas 0 a"},
       {"mû", crTrouve, "mouvoir TpParPas 0 a"},
       {"dû", crTrouve, "devoir TpParPas 0 a"},
@@ -90,6 +90,17 @@ TEST_F(RechercheInfinitif, MotsAvecUneRegleAPart) {
       // avoir and être are compared without the padding of their forms.
       {"ai", crTrouve, "avoir TpIndPre 0 a"},
       {"fûmes", crTrouve, "être TpIndPsi 3 a"},
+  });
+}
+
+// An infinitive is proposed even when the stems of another verb were (couver, couvrir), and
+// only contondre's participle is read as contus.
+TEST_F(RechercheInfinitif, InfinitifsEtParticipesQueDAutresVerbesCachaient) {
+  Verifier({
+      {"couver", crTrouve, "couver TpInfPre 0 a"},
+      {"contusionné", crTrouve, "contusionner TpParPas 0 a"},
+      {"suis contusionnée", crTrouve, "contusionner TpIndPre 0 p"},
+      {"contuses", crTrouve, "contondre TpParPas 3 a"},
   });
 }
 
