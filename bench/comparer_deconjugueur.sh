@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process cost per form of `tarnel-cli rechercher` and of Verbiste's
 # `french-deconjugator` on the same one-word forms (every simple-tense and participle form of
-# the lexicon), each run several times on the list, then on the list ten times over (where
-# the start-up of each program weighs less); prints the best times and the ratios.
+# the lexicon), each run several times on the whole list, then on one form in sixty (where
+# the start-up of each program weighs more); prints the best times and the ratios.
 #   bench/comparer_deconjugueur.sh [build/tarnel/tarnel-cli] [runs]
 set -euo pipefail
 cli=${1:-build/tarnel/tarnel-cli}
@@ -42,8 +42,8 @@ comparer() {
 }
 
 comparer
-unique=$(mktemp)
-trap 'rm -f "$formes" "$temps" "$unique"' EXIT
-cp "$formes" "$unique"
-for ((i = 0; i < 10; i++)); do cat "$unique"; done > "$formes"
+liste=$(mktemp)
+trap 'rm -f "$formes" "$temps" "$liste"' EXIT
+awk 'NR % 60 == 1' "$formes" > "$liste"
+mv "$liste" "$formes"
 comparer

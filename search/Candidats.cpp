@@ -25,12 +25,20 @@ namespace {
 
 // Proposals and stem searches already made in the pass: repeating one changes nothing, and
 // the ending blocks strip the same endings many times.
-std::vector<std::string> PropositionsEssayees, RadicauxCherches;
+std::vector<std::string> PropositionsEssayees, RadicauxCherches, AlternancesCherchees;
 
 bool PremiereFois(std::vector<std::string>& faits, std::string_view texte) {
   if (std::find(faits.begin(), faits.end(), texte) != faits.end()) return false;
   faits.emplace_back(texte);
   return true;
+}
+
+// Letters are counted only as far as the fourth.
+bool PlusDeTroisLettres(std::string_view x) {
+  int lettres = 0;
+  for (unsigned char c : x)
+    if ((c & 0xC0) != 0x80 && ++lettres > 3) return true;
+  return false;
 }
 
 // The first i of the text becomes ï (hair gives haïr).
@@ -121,7 +129,7 @@ void ChercherRadicalIrregulier(std::string_view s) {
 
 // The first-group stems whose spelling changes within the conjugation.
 void AlternanceGroupe1(std::string s) {
-  if (NombreCaracteres(s) <= 2) return;
+  if (NombreCaracteres(s) <= 2 || !PremiereFois(AlternancesCherchees, s)) return;
   const std::size_t n = NombreCaracteres(s);
   if (s.ends_with('i') && ContientCaractere(Caractere(s, n - 1), "aou")) return Proposer(SansFin(s, 1) + "y", "er");
   if (s.ends_with("ver")) return Proposer(SansFin(s, 3) + "voy", "er");
@@ -233,11 +241,11 @@ void CommencerPasse() {
   ListeCandidats.Vider();
   PropositionsEssayees.clear();
   RadicauxCherches.clear();
+  AlternancesCherchees.clear();
 }
 
 void EssayerCandidat(std::string x) {
-  // A letter takes four bytes at most: past twelve bytes, a proposal is long enough.
-  if (x.size() <= 3 || (x.size() <= 12 && NombreCaracteres(x) <= 3) || !PremiereFois(PropositionsEssayees, x)) return;
+  if (!PlusDeTroisLettres(x) || !PremiereFois(PropositionsEssayees, x)) return;
   int index;
   if (IndexLexique(x, index)) {
     EnregistrerCandidat(index);
@@ -270,7 +278,7 @@ std::string AnalyserForme(std::string w) {
   AnalyserAuxiliaire(w);
   if (SansTrema && (w.starts_with("hai") || w.starts_with("entre-hai"))) w = PremierITrema(w);
   // Proposed even when other verbs were: couver would otherwise give way to couvrir.
-  if (EstTerminaisonInfinitif(w)) EssayerCandidat(w);
+  if ((w.ends_with('r') || w.ends_with('e')) && EstTerminaisonInfinitif(w)) EssayerCandidat(w);
   return w;
 }
 

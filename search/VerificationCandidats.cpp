@@ -43,25 +43,27 @@ std::string_view SansBlancsFinaux(std::string_view cellule) {
 using TLignesSimples = std::array<std::array<std::string, NbPersonnes>, TpParPas + 1>;
 
 // The rows of the conjugations verified lately: from form to form the same verbs come back
-// (aime, aimes, aimons), and conjugating is most of a verification.
-struct TConjugaisonRetenue {
+// (aime, aimes, aimons), and conjugating is most of a verification. The keys are kept apart
+// from the rows so that looking one up stays within a few cache lines.
+struct TCleConjugaison {
   TInfoVerbe Verbe;
   TVoix Voix;
   bool NouvelleOrthographe;
-  TLignesSimples Lignes;
 };
 constexpr std::size_t NbConjugaisonsRetenues = 64;
-std::vector<TConjugaisonRetenue> ConjugaisonsRetenues;
+std::vector<TCleConjugaison> ClesRetenues;
+std::vector<TLignesSimples> LignesRetenues;
 std::size_t ProchaineRemplacee = 0;
 
 const TLignesSimples& LignesSimples(const TInfoVerbe& verbe, TVoix voix) {
   // From the latest kept backwards: a verb comes back mostly for the next forms.
-  const std::size_t n = ConjugaisonsRetenues.size();
+  const std::size_t n = ClesRetenues.size();
   for (std::size_t i = 1; i <= n; ++i) {
-    const TConjugaisonRetenue& c = ConjugaisonsRetenues[(ProchaineRemplacee + n - i) % n];
+    const std::size_t j = (ProchaineRemplacee + n - i) % n;
+    const TCleConjugaison& c = ClesRetenues[j];
     if (c.Verbe.Infinitif == verbe.Infinitif && c.Voix == voix && c.NouvelleOrthographe == NouvelleOrthographe &&
         c.Verbe.Param == verbe.Param)
-      return c.Lignes;
+      return LignesRetenues[j];
   }
   TInfoVerbe v = verbe;
   // The personal compound tenses are not compared: they are not written.
@@ -73,14 +75,15 @@ const TLignesSimples& LignesSimples(const TInfoVerbe& verbe, TVoix voix) {
   FlechirVerbe(v);
   RetirerPronoms(voix);
   // Filled in order, then the oldest is replaced.
-  if (ConjugaisonsRetenues.size() < NbConjugaisonsRetenues) ConjugaisonsRetenues.emplace_back();
-  TConjugaisonRetenue& c = ConjugaisonsRetenues[ProchaineRemplacee];
+  if (ClesRetenues.size() < NbConjugaisonsRetenues) {
+    ClesRetenues.emplace_back();
+    LignesRetenues.emplace_back();
+  }
+  const std::size_t j = ProchaineRemplacee;
   ProchaineRemplacee = (ProchaineRemplacee + 1) % NbConjugaisonsRetenues;
-  c.Verbe = verbe;
-  c.Voix = voix;
-  c.NouvelleOrthographe = NouvelleOrthographe;
-  std::copy(TableConjugaison.begin(), TableConjugaison.begin() + c.Lignes.size(), c.Lignes.begin());
-  return c.Lignes;
+  ClesRetenues[j] = {verbe, voix, NouvelleOrthographe};
+  std::copy(TableConjugaison.begin(), TableConjugaison.begin() + LignesRetenues[j].size(), LignesRetenues[j].begin());
+  return LignesRetenues[j];
 }
 
 void ComparerCellulesSimples(const TInfoVerbe& v, TVoix voix, std::string_view w, TArrayDesinence& trouvees) {
@@ -118,7 +121,8 @@ bool ParticipePermis(std::string_view saisi, int personne, const TParticipes& pp
 }  // namespace
 
 void OublierConjugaisons() {
-  ConjugaisonsRetenues.clear();
+  ClesRetenues.clear();
+  LignesRetenues.clear();
   ProchaineRemplacee = 0;
 }
 
