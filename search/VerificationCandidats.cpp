@@ -15,7 +15,8 @@
 namespace {
 
 bool RetirerPremier(std::string& cellule, std::string_view texte) {
-  const std::size_t position = cellule.find(texte);
+  // The cell layout puts the part sought first most of the time.
+  const std::size_t position = cellule.starts_with(texte) ? 0 : cellule.find(texte);
   if (position == std::string::npos) return false;
   cellule.erase(position, texte.size());
   return true;
