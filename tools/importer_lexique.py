@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes data/lexique.tsv from the reference conjugations and data/lexique-decisions.tsv.
+"""Writes data/lexique.tsv from the reference conjugations, the lexicon sources and the decisions.
 
 Usage (from the repository, after building): tools/importer_lexique.py [--build DOSSIER]
 Prints on standard error what still needs a decision; writes nothing while anything does,
@@ -24,17 +24,20 @@ def main():
     parametres = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parametres.add_argument("--build", default=os.path.join(DEPOT, "build"))
     parametres.add_argument("--decisions", default=os.path.join(DEPOT, "data", "lexique-decisions.tsv"))
+    parametres.add_argument("--constructions", default=os.path.join(DEPOT, "data", "constructions-decisions.tsv"))
     parametres.add_argument("--sortie", default=os.path.join(DEPOT, "data", "lexique.tsv"))
-    parametres.add_argument("--listes", default=DOSSIER_LISTES, help="the aspirated-h and jsRealB lists")
+    parametres.add_argument("--listes", default=DOSSIER_LISTES, help="the lists and construction frames")
     parametres.add_argument("--ecrire-quand-meme", action="store_true")
     options = parametres.parse_args()
 
-    travail = Import(Sources(os.path.join(options.listes, "")), Decisions(options.decisions),
+    travail = Import(Sources(os.path.join(options.listes, "")), Decisions(options.decisions, options.constructions),
                      os.path.join(options.build, "tarnel-essai-lexique"))
     entrees = travail.executer()
     for probleme in travail.problemes:
         print(probleme, file=sys.stderr)
     print("%d verbes, %d points à décider" % (len(entrees), len(travail.problemes)), file=sys.stderr)
+    print("%d verbes avec constructions ; %d les perdent faute de place dans les tables" % (
+        sum(e["constructions"] != "-" for e in entrees), len(travail.sans_constructions)), file=sys.stderr)
     if travail.problemes and not options.ecrire_quand_meme:
         return 1
     entrees.sort(key=lambda e: lignes.cle_de_tri(e["infinitif"]))

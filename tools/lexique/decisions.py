@@ -7,6 +7,8 @@ Columns: infinitif, champ, valeur, raison; lines starting with "#" are comments.
 - reference: "grammalecte" or "verbiste", the reference followed where they disagree;
 - modele, auxiliaire, personnes, temps_simples, temps_composes, accord: the column's value;
 - attributs: "+td,-in" adds and removes attributes; a plain list replaces them;
+- constructions: "+qqc à qqn;-qqn" adds and removes patterns, written as the verb summary
+  shows them ("∅": without complement);
 - ecart: a remaining difference between our conjugation and the references, accepted for
   the reason given (valeur: the cells concerned).
 """
@@ -14,7 +16,7 @@ Columns: infinitif, champ, valeur, raison; lines starting with "#" are comments.
 import csv
 
 CHAMPS_COLONNES = ("modele", "auxiliaire", "personnes", "temps_simples", "temps_composes", "accord", "attributs")
-CHAMPS = ("exclu", "ajout", "reference", "ecart") + CHAMPS_COLONNES
+CHAMPS = ("exclu", "ajout", "reference", "ecart", "constructions") + CHAMPS_COLONNES
 ENTETE = ["infinitif", "champ", "valeur", "raison"]
 
 
@@ -23,8 +25,12 @@ class ErreurDecision(Exception):
 
 
 class Decisions:
-    def __init__(self, chemin):
+    def __init__(self, *chemins):
         self._par_verbe = {}
+        for chemin in chemins:
+            self._lire(chemin)
+
+    def _lire(self, chemin):
         with open(chemin, encoding="utf-8", newline="") as f:
             lignes = csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE)
             if next(lignes, None) != ENTETE:

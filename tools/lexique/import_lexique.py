@@ -3,7 +3,7 @@ references do, then its attribute columns, with the reviewed decisions applied l
 
 from . import attributs as A
 from . import cellules as C
-from . import comparaison, modeles, moteur
+from . import comparaison, modeles, moteur, tables, usage
 from .decisions import appliquer_attributs
 from .lignes import ligne, sans_marque
 
@@ -38,6 +38,7 @@ class Import:
     def __init__(self, sources, decisions, programme):
         self.sources, self.decisions, self.programme = sources, decisions, programme
         self.problemes = []
+        self.sans_constructions = []  # the verbs that lost theirs to the bounds of the tables
 
     def infinitifs(self):
         return sorted((self.sources.infinitifs() | self.decisions.verbes("ajout")) - self.decisions.verbes("exclu"))
@@ -117,7 +118,7 @@ class Import:
         if A.defectif(personnes, simple, compose, "im" in attributs, A.reciproque(drapeaux)):
             attributs.add("de")
         return {
-            **self.usage(infinitif),
+            **self.usage(infinitif, pronominal, decision),
             "infinitif": A.marque_pronominale(infinitif, "ha" in attributs) if pronominal else infinitif,
             "modele": modele,
             "auxiliaire": aux,
@@ -129,11 +130,14 @@ class Import:
             "attributs": appliquer_attributs(attributs, decision.get("attributs", "")),
         }
 
-    def usage(self, infinitif):
-        """The columns of use: the frequency lists and the constructions. Their sources (the
-        teaching lists and construction tables of the lexicon sources) are the next import
-        step; until it reads them, both columns say "none"."""
-        return {"frequence": "-", "constructions": "-"}
+    def usage(self, infinitif, pronominal, decision):
+        """The columns of use: the teaching lists and the constructions."""
+        try:
+            constructions = usage.constructions(self.sources, infinitif, pronominal, decision.get("constructions", ""))
+        except ValueError as erreur:
+            self.problemes.append(Probleme(infinitif, "constructions", str(erreur)))
+            constructions = tables.AUCUNE
+        return {"frequence": usage.frequence(self.sources, infinitif), "constructions": constructions}
 
     def executer(self):
         infinitifs = self.infinitifs()
@@ -149,6 +153,7 @@ class Import:
                     self.sources.formes_grammalecte(infinitif), self.sources.formes_verbiste(infinitif), ref.conflits)))
         choix = self.choisir_modeles(infinitifs, references)
         entrees = [self.colonnes(i, references[i], *choix[i]) for i in infinitifs if i in choix]
+        self.sans_constructions = tables.limiter(entrees, lambda i: usage.rang(self.sources, sans_marque(i)))
         self.verifier(entrees)
         return entrees
 

@@ -1,0 +1,72 @@
+"""The columns of use: the teaching lists a verb belongs to and the constructions it takes.
+
+Frequency bits: "enf" for Éduscol's frequency list, "edb" for the Dubois-Buyse scale; "dfg"
+(Dictionnaire fondamental) has no source and stays unset.
+
+Constructions: each verb's frames from Lexique-Grammaire (LG: one table entry per sense,
+checked verb by verb) and Verb∋Net (VN: frames given to a whole class) become patterns. A
+pattern is kept when LG gives it for certain, or VN gives it for certain and LG has it among
+the readings of a "qqn/qqc" frame; the rest waits for a person (the decisions).
+"""
+
+from . import constructions as K
+
+LG, LG_INCERTAIN, VN, VN_INCERTAIN = "lg", "lg?", "vn", "vn?"
+
+
+def frequence(sources, infinitif):
+    """The frequency column: "-" or "enf", "edb", "enf,edb"."""
+    jetons = [j for j, liste in (("enf", sources.eduscol), ("edb", sources.dubois_buyse)) if infinitif in liste]
+    return ",".join(jetons) or "-"
+
+
+def temoins(sources, infinitif, pronominal):
+    """Pattern -> the sources that give it ("lg", "vn"; "lg?", "vn?" as a reading of "qqn/qqc").
+    An essentially pronominal verb keeps its "se" frames only, "se" alone being its use
+    without complement."""
+    resultat = {}
+    for cadres, certain, incertain in ((sources.lexique_grammaire, LG, LG_INCERTAIN),
+                                       (sources.verbenet, VN, VN_INCERTAIN)):
+        for cadre in cadres.get(infinitif, ()):
+            for code, sur in K.codes_du_cadre(cadre):
+                if pronominal:
+                    if code < K.SE_SEUL:
+                        continue
+                    code = K.SEUL if code == K.SE_SEUL else code
+                resultat.setdefault(code, set()).add(certain if sur else incertain)
+    return resultat
+
+
+def retenus(temoins_par_code):
+    return {c for c, t in temoins_par_code.items() if LG in t or (VN in t and LG_INCERTAIN in t)}
+
+
+def ajuster(codes, valeur):
+    """A decision "+qqc à qqn;-qqn" adds and removes patterns, written as the summary shows
+    them ("∅" for the use without complement)."""
+    resultat = set(codes)
+    for jeton in filter(None, (j.strip() for j in valeur.split(";"))):
+        code = K.texte_vers_code(jeton[1:])
+        if jeton[0] not in "+-" or code is None:
+            raise ValueError("construction inconnue : « %s »" % jeton)
+        (resultat.add if jeton[0] == "+" else resultat.discard)(code)
+    return resultat
+
+
+def constructions(sources, infinitif, pronominal, decision):
+    """The constructions column: "-" or the entry text ("0;12;110;")."""
+    codes = ajuster(retenus(temoins(sources, infinitif, pronominal)), decision)
+    return K.entree(codes) if codes else "-"
+
+
+def rang(sources, infinitif):
+    """Who keeps exact constructions first when the tables are full: Éduscol's verbs by
+    frequency, Dubois-Buyse's by rung, the Québec list's by school year, then the verbs with
+    the most senses in LG."""
+    if infinitif in sources.eduscol:
+        return (0, -int(sources.eduscol[infinitif]["frequence_source"]), infinitif)
+    if infinitif in sources.dubois_buyse:
+        return (1, int(sources.dubois_buyse[infinitif]["echelon"]), infinitif)
+    if infinitif in sources.quebec:
+        return (2, int(sources.quebec[infinitif]["annee_scolaire"]), infinitif)
+    return (3, -len(sources.lexique_grammaire.get(infinitif, ())), infinitif)
