@@ -42,14 +42,18 @@ def retenus(temoins_par_code):
 
 
 def ajuster(codes, valeur):
-    """A decision "+qqc à qqn;-qqn" adds and removes patterns, written as the summary shows
-    them ("∅" for the use without complement)."""
-    resultat = set(codes)
-    for jeton in filter(None, (j.strip() for j in valeur.split(";"))):
-        code = K.texte_vers_code(jeton[1:])
-        if jeton[0] not in "+-" or code is None:
-            raise ValueError("construction inconnue : « %s »" % jeton)
-        (resultat.add if jeton[0] == "+" else resultat.discard)(code)
+    """A decision: "+qqc à qqn;-qqn" adds and removes patterns, a plain list ("∅;qqc;à qqn",
+    or "-" for none) replaces them; patterns are written as the summary shows them, "∅" for
+    the use without complement. An empty value leaves the codes."""
+    jetons = [j for j in (j.strip() for j in valeur.split(";")) if j and j != "-"]
+    ajustement = bool(jetons) and all(j[0] in "+-" for j in jetons)
+    resultat = set(codes) if ajustement or not valeur else set()
+    for jeton in jetons:
+        texte = jeton[1:] if ajustement else jeton
+        code = K.texte_vers_code(texte)
+        if code is None:
+            raise ValueError("construction inconnue : « %s »" % texte)
+        (resultat.discard if ajustement and jeton[0] == "-" else resultat.add)(code)
     return resultat
 
 
