@@ -60,6 +60,8 @@ def ajuster(codes, valeur):
 def constructions(sources, infinitif, pronominal, decision):
     """The constructions column: "-" or the entry text ("0;12;110;")."""
     codes = ajuster(retenus(temoins(sources, infinitif, pronominal)), decision)
+    if pronominal and any(K.SEUL < c <= K.SE_SEUL for c in codes):
+        raise ValueError("un verbe essentiellement pronominal n'a que « ∅ » et des constructions en « se »")
     return K.entree(codes) if codes else "-"
 
 
