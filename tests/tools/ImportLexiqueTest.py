@@ -5,6 +5,7 @@ import os
 import sys
 import tempfile
 import unittest
+from unittest import mock
 from types import SimpleNamespace
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -12,6 +13,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from tools.lexique import attributs as A  # noqa: E402
 from tools.lexique import cellules as C  # noqa: E402
 from tools.lexique import comparaison  # noqa: E402
+from tools.lexique import constructions as K  # noqa: E402
+from tools.lexique import tables, usage  # noqa: E402
 from tools.lexique.decisions import Decisions, ErreurDecision, appliquer_attributs  # noqa: E402
 from tools.lexique.references import traditionnelle  # noqa: E402
 
@@ -155,6 +158,72 @@ class LesDecisions(unittest.TestCase):
         self.assertEqual(appliquer_attributs({"td", "in"}, "ti"), {"ti"})
         self.assertEqual(appliquer_attributs({"td", "in"}, "-"), set())
         self.assertEqual(appliquer_attributs({"td", "in"}, ""), {"td", "in"})
+
+    def test_constructions(self):
+        codes = {0, 106, 156}
+        self.assertEqual(usage.ajuster(codes, "+qqc à qqn;-qqn"), {0, 106, 110})
+        self.assertEqual(usage.ajuster(codes, "∅;à qqn;se de qqc"), {0, 12, 535})
+        self.assertEqual(usage.ajuster(codes, "-"), set())
+        self.assertEqual(usage.ajuster(codes, ""), codes)
+        for valeur in ("+qqc à qqa qqn", "qqpart"):
+            with self.assertRaises(ValueError, msg=valeur):
+                usage.ajuster(codes, valeur)
+
+
+class Constructions(unittest.TestCase):
+    def test_cadres(self):
+        cas = [
+            ("∅", [(0, True)]),
+            ("qqc à qqn", [(110, True)]),
+            ("à qqn qqc", [(110, True)]),  # the object first, as the summary lists it
+            ("que V ind. à qqn", [(16, True)]),  # the clause last
+            ("de V inf. à qqn", [(14, True)]),
+            ("qqn/qqc", [(106, False), (156, False)]),
+            ("qqn par / avec qqc", [(166, True), (183, True)]),
+            ("entre qqc et qqc", [(84, True)]),
+            ("se …", [(500, True)]),
+            ("se … de qqn/qqc", [(535, False), (549, False)]),
+            ("s'en … à qqn", [(602, True)]),
+            ("en … à qqn", [(75, True)]),
+            # No pattern: a place, an attribute, an adverb, another clitic, "comme".
+            ("qqc qqpart", []), ("qqn/qqc adj.", []), ("∅ + Advm", []), ("ne … qqn", []),
+            ("à qqn comme qqc qqc", []), ("qqc ensemble", []),
+        ]
+        for cadre, attendu in cas:
+            self.assertEqual(K.codes_du_cadre(cadre), attendu, cadre)
+
+    def sources(self, lg=(), vn=()):
+        return SimpleNamespace(lexique_grammaire={"v": list(lg)}, verbenet={"v": list(vn)},
+                               eduscol={"v": {}}, dubois_buyse={})
+
+    def test_temoins(self):
+        # A "qqn/qqc" reading of LG is kept when VN gives it for certain; VN alone keeps nothing.
+        s = self.sources(lg=["∅", "qqn/qqc à qqn", "qqn/qqc"], vn=["qqc à qqn", "à qqn"])
+        self.assertEqual(usage.retenus(usage.temoins(s, "v", False)), {0, 110})
+        # An essentially pronominal verb: "se" alone is its use without complement.
+        s = self.sources(lg=["se …", "se … de qqc", "qqc"])
+        self.assertEqual(usage.retenus(usage.temoins(s, "v", True)), {0, 535})
+        self.assertEqual(usage.frequence(s, "v"), "enf")
+        with self.assertRaises(ValueError):
+            usage.constructions(s, "v", True, "+qqc")
+
+    @staticmethod
+    def entree(infinitif, constructions):
+        return {"infinitif": infinitif, "auxiliaire": "avoir", "personnes": "toutes", "temps_simples": 0,
+                "temps_composes": 0, "accord": "apVarComp", "attributs": {"td"}, "frequence": "-",
+                "constructions": constructions}
+
+    def test_limites(self):
+        # Entries run out: the verbs last in rank lose their constructions; a fixed entry costs none.
+        entrees = [self.entree("v%04d" % i, "0;%d;" % (i + 1000)) for i in range(tables.ENTREES_LIBRES + 10)]
+        entrees.append(self.entree("w", "0;"))
+        perdus = tables.limiter(entrees, lambda i: i)
+        self.assertEqual(perdus, ["v%04d" % i for i in range(tables.ENTREES_LIBRES, tables.ENTREES_LIBRES + 10)])
+        self.assertTrue(all(e["constructions"] == "-" for e in entrees if e["infinitif"] in perdus))
+        # Rows run out: the verbs without constructions keep theirs.
+        entrees = [self.entree("v%d" % i, "0;%d;" % i) for i in range(10)]
+        with mock.patch.object(tables, "NB_LIGNES", tables.LIGNES_FIXES + 5):
+            self.assertEqual(tables.limiter(entrees, lambda i: i), ["v%d" % i for i in range(4, 10)])
 
 
 if __name__ == "__main__":
