@@ -12,3 +12,4 @@ bool PreparerLexique();
 int CommandeLister(const TArguments& arguments);
 int CommandeConjuguer(const TArguments& arguments);
 int CommandeRechercher(const TArguments& arguments);
+int CommandeInfos(const TArguments& arguments);

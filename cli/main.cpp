@@ -15,6 +15,7 @@ constexpr TCommande Commandes[] = {
     {"lister", CommandeLister},
     {"conjuguer", CommandeConjuguer},
     {"rechercher", CommandeRechercher},
+    {"infos", CommandeInfos},
 };
 
 constexpr const char* Usage =
@@ -31,7 +32,10 @@ constexpr const char* Usage =
     "              la conjugaison de chaque verbe donné, ou de chaque ligne lue\n"
     "  rechercher  [--format=tsv|texte] [--nouvelle-orthographe] [FORME...]\n"
     "              les infinitifs, temps, personnes et voix de chaque forme conjuguée donnée\n"
-    "              (un à trois mots, sans pronoms), ou de chaque ligne lue\n";
+    "              (un à trois mots, sans pronoms), ou de chaque ligne lue\n"
+    "  infos       [--nouvelle-orthographe] [VERBE...]\n"
+    "              le groupe, l'auxiliaire, l'emploi, les notes et les constructions de chaque\n"
+    "              verbe donné, ou de chaque ligne lue\n";
 
 }  // namespace
 

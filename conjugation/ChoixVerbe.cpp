@@ -2,6 +2,7 @@
 #include "conjugation/ChoixVerbe.h"
 
 #include "conjugation/FlechirVerbe.h"
+#include "conjugation/Flexion.h"
 #include "conjugation/Pronoms.h"
 #include "conjugation/SaisieVerbe.h"
 #include "lexicon/DescriptionVerbe.h"
@@ -58,6 +59,17 @@ void ConjuguerDansLaVoix(TInfoVerbe& verbe, TVoix voix) {
 }
 
 bool ElisionDuVerbe(const TInfoVerbe& verbe) { return ElisionPossible(verbe.Infinitif, verbe.Param.Attributs); }
+
+TGrpVerbe ModeleDAlternance(const TInfoVerbe& verbe) {
+  const TGrpVerbe modele = verbe.Param.Modele >= TGroupe1OptMin ? 7 : verbe.Param.Modele;
+  if (!EstModelePremierGroupe(modele)) return modele;
+  TInfoFlexionVerbe flexion;
+  flexion.ModeleInterne = modele;
+  flexion.Infinitif = SansMarquePronominale(verbe.Infinitif);
+  flexion.Attributs = verbe.Param.Attributs;
+  AnalyserAlternance(flexion);
+  return flexion.ModeleInterne;
+}
 
 const char* ConjuguerDemande(const TDemandeConjugaison& demande) {
   if (const char* refus = ChoisirVerbe(demande.Verbe)) return refus;

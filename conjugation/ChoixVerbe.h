@@ -26,6 +26,9 @@ const char* ChoisirAuxiliaire(TInfoVerbe& verbe, TAuxiliaire aux);
 void ConjuguerDansLaVoix(TInfoVerbe& verbe, TVoix voix);
 // ElisionPossible of the verb's infinitive.
 bool ElisionDuVerbe(const TInfoVerbe& verbe);
+// The model a listed verb is conjugated with: for the first group, the internal model its
+// infinitive's spelling alternation gives (13 for céder); any other model as it is.
+TGrpVerbe ModeleDAlternance(const TInfoVerbe& verbe);
 
 // A whole request as a user makes it: the verb typed or listed, which of its two
 // conjugations, the voice and auxiliary wanted (the verb's own when absent).

@@ -1,0 +1,86 @@
+// tarnel-cli infos: what the selection window's summary says of each verb given (or of each
+// line read): group, auxiliary, uses and notes, the h, and the constructions.
+#include <iostream>
+
+#include "cli/Commandes.h"
+#include "cli/Options.h"
+#include "cli/Sortie.h"
+#include "conjugation/ChoixVerbe.h"
+#include "conjugation/FlechirVerbe.h"
+#include "conjugation/Orthographe.h"
+#include "display/InfoVerbe.h"
+#include "lexicon/DescriptionVerbe.h"
+#include "lexicon/Texte.h"
+
+namespace {
+
+constexpr const char* lbgroupe = "Groupe : ";
+constexpr const char* lbauxiliaire = "Auxiliaire : ";
+constexpr const char* lbemploinotes = "Emploi et note(s) :";
+constexpr const char* lbconstructions = "Constructions :";
+
+// Each line of the text, indented by two blanks.
+void EcrireLignes(std::string_view texte, TSortie& sortie) {
+  while (!texte.empty()) {
+    const std::size_t fin = texte.find('\n');
+    sortie.Ecrire("  ");
+    sortie.Ecrire(texte.substr(0, fin));
+    sortie.Ecrire('\n');
+    texte.remove_prefix(fin == std::string_view::npos ? texte.size() : fin + 1);
+  }
+}
+
+void EcrireResume(const TResumeVerbe& resume, bool reference, TSortie& sortie) {
+  sortie.Ecrire(InfinitifPronominal(VerbeCourant.Infinitif) + "\n");
+  sortie.Ecrire(lbgroupe + resume.Groupe + "\n");
+  sortie.Ecrire(lbauxiliaire + resume.Auxiliaire + "\n");
+  sortie.Ecrire(std::string(lbemploinotes) + "\n");
+  EcrireLignes(reference ? resume.Notes : std::string(rsmessverbeinconnu) + "\n" + resume.Notes, sortie);
+  if (!resume.Constructions.empty()) {
+    sortie.Ecrire(std::string(lbconstructions) + "\n");
+    // The summary's lines begin with a blank; here every line has the same margin.
+    std::string lignes;
+    for (int n = 1; n <= NombreChamps(resume.Constructions, '\n'); ++n)
+      lignes += Rogner(ExtraireChamp(resume.Constructions, n, '\n')) + "\n";
+    EcrireLignes(lignes, sortie);
+  }
+}
+
+}  // namespace
+
+int CommandeInfos(const TArguments& arguments) {
+  TLecteurOptions lecteur("infos");
+  bool nouvelleOrthographe = false;
+  std::vector<std::string> verbes;
+  for (const std::string& a : arguments) {
+    if (lecteur.Drapeau(a, "--nouvelle-orthographe", nouvelleOrthographe)) continue;
+    if (lecteur.EstOption(a)) return lecteur.OptionInconnue(a);
+    verbes.push_back(a);
+  }
+  if (lecteur.EnErreur()) return 2;
+  if (!PreparerLexique()) return 1;
+  NouvelleOrthographe = nouvelleOrthographe;
+  ChoisirAccentInversion(NouvelleOrthographe);
+
+  bool refus = false;
+  bool premier = true;
+  TSortie sortie;
+  auto traiter = [&](const std::string& texte) {
+    if (const char* message = ChoisirVerbe(texte)) {
+      sortie.Vider();
+      std::cerr << texte << " : " << message << ".\n";
+      refus = true;
+      return;
+    }
+    if (!premier) sortie.Ecrire('\n');
+    premier = false;
+    EcrireResume(ResumeVerbe(VerbeCourant), EstVerbeReference(VerbeCourant), sortie);
+  };
+  if (verbes.empty()) {
+    for (std::string ligne; std::getline(std::cin, ligne);)
+      if (!ligne.empty()) traiter(ligne);
+  } else {
+    for (const std::string& v : verbes) traiter(v);
+  }
+  return refus ? 2 : 0;
+}
