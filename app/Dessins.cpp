@@ -18,16 +18,6 @@ void Couleur(const Cairo::RefPtr<Cairo::Context>& cr, TTeinte t, double alpha = 
   cr->set_source_rgba(t.R, t.V, t.B, alpha);
 }
 
-void RectangleArrondi(const Cairo::RefPtr<Cairo::Context>& cr, double x, double y, double l, double h, double r) {
-  constexpr double Quart = std::numbers::pi / 2;
-  cr->begin_new_sub_path();
-  cr->arc(x + l - r, y + r, r, -Quart, 0);
-  cr->arc(x + l - r, y + h - r, r, 0, Quart);
-  cr->arc(x + r, y + h - r, r, Quart, 2 * Quart);
-  cr->arc(x + r, y + r, r, 2 * Quart, 3 * Quart);
-  cr->close_path();
-}
-
 // Text centred on x, its baseline at y.
 void TexteCentre(const Cairo::RefPtr<Cairo::Context>& cr, const std::string& texte, double x, double y) {
   Cairo::TextExtents e;
@@ -61,9 +51,25 @@ void DessinerIcone(const Cairo::RefPtr<Cairo::Context>& cr, double s) {
 
 }  // namespace
 
+void RectangleArrondi(const Cairo::RefPtr<Cairo::Context>& cr, double x, double y, double l, double h, double r) {
+  constexpr double Quart = std::numbers::pi / 2;
+  cr->begin_new_sub_path();
+  cr->arc(x + l - r, y + r, r, -Quart, 0);
+  cr->arc(x + l - r, y + h - r, r, 0, Quart);
+  cr->arc(x + r, y + h - r, r, Quart, 2 * Quart);
+  cr->arc(x + r, y + r, r, 2 * Quart, 3 * Quart);
+  cr->close_path();
+}
+
 Glib::RefPtr<Gdk::Pixbuf> IconeProgramme(int taille) {
-  const Cairo::RefPtr<Cairo::ImageSurface> surface = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, taille, taille);
-  DessinerIcone(Cairo::Context::create(surface), taille);
+  return ImageDessinee(taille, taille,
+                       [taille](const Cairo::RefPtr<Cairo::Context>& cr) { DessinerIcone(cr, taille); });
+}
+
+Glib::RefPtr<Gdk::Pixbuf> ImageDessinee(int largeur, int hauteur, const TDessin& dessin) {
+  const Cairo::RefPtr<Cairo::ImageSurface> surface =
+      Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, largeur, hauteur);
+  dessin(Cairo::Context::create(surface));
   Glib::RefPtr<Gdk::PixbufLoader> chargeur = Gdk::PixbufLoader::create("png");
   surface->write_to_png_stream([&chargeur](const unsigned char* octets, unsigned int n) {
     chargeur->write(octets, n);

@@ -13,6 +13,7 @@
 #include "app/FrmDlgPref.h"
 #include "app/PagesAide.h"
 #include "conjugation/Orthographe.h"
+#include "display/FrmVerbeSel.h"
 #include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lexique.h"
 #include "lexicon/Texte.h"
@@ -103,7 +104,7 @@ struct TFrmTarnel::TArticleMenu {
 
 const TFrmTarnel::TArticleMenu TFrmTarnel::Menu[] = {
     {"mmTarnel", nullptr, "&Tarnel", GDK_v, nullptr, 1, nullptr},
-    {"mmiConsulter", "mmTarnel", "C&onsulter", GDK_o, rshintconsulter, 4, nullptr},
+    {"mmiConsulter", "mmTarnel", "C&onsulter", GDK_o, rshintconsulter, 4, &TFrmTarnel::mmiConsulterClick},
     {"mmiRechercher", "mmTarnel", "&Rechercher", GDK_r, rshintrechercher, 45, nullptr},
     {"N2", "mmTarnel", "-", 0, nullptr, 0, nullptr},
     {"mmiPreference", "mmTarnel", "&Préférences", GDK_p, rshintpreference, 59, &TFrmTarnel::mmiPreferenceClick},
@@ -338,6 +339,11 @@ void TFrmTarnel::mmiHelpSearchClick() {
     systemeAide_.MontrerMotCle(std::string(PrefixeAide) + "/" + PageAide(0));
   else
     DemanderAide(-1);
+}
+
+void TFrmTarnel::mmiConsulterClick() {
+  FrmSelVb->MontrerModal();
+  AppliquerDemandeQuitter(*FrmSelVb);
 }
 
 void TFrmTarnel::mmiPreferenceClick() {

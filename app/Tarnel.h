@@ -87,6 +87,7 @@ class TFrmTarnel : public TFenetre {
   void Horloge();
   void frmShow();
 
+  void mmiConsulterClick();
   void mmiPreferenceClick();
   void mmiQuitterClick();
   void mmiHelpIndexClick();

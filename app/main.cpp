@@ -8,6 +8,10 @@
 #include "app/FrmDlgPref.h"
 #include "app/FrmSplashInit.h"
 #include "app/Tarnel.h"
+#include "display/FrmFlexionGlobale.h"
+#include "display/FrmFlexionMode.h"
+#include "display/FrmFlexionTemps.h"
+#include "display/FrmVerbeSel.h"
 #include "platform/BoiteMessage.h"
 #include "platform/DossierProgramme.h"
 #include "platform/Processus.h"
@@ -36,12 +40,20 @@ int main(int argc, char** argv) {
 
   std::optional<TFrmSplash> splash(std::in_place);
   std::unique_ptr<TFrmTarnel> frmTarnel;
+  std::unique_ptr<TFrmSelVb> frmSelVb;
+  std::unique_ptr<TFrmFlexMode> frmFlexMode;
+  std::unique_ptr<TFrmFlexGlobale> frmFlexGlobale;
+  std::unique_ptr<TFrmFlechir> frmFlechir;
   std::unique_ptr<TFrmPref> frmPref;
   try {
     // The long-lived windows, in their order; the main window first, since it loads the
-    // settings and the lexicon the others rely on. The selection, search, exercise and
-    // display windows take their places between these two.
+    // settings and the lexicon the others rely on. The search, exercise and reverse lookup
+    // windows take their places between the selection window and the mood window.
     frmTarnel = std::make_unique<TFrmTarnel>(DossierProgramme());
+    frmSelVb = std::make_unique<TFrmSelVb>();
+    frmFlexMode = std::make_unique<TFrmFlexMode>();
+    frmFlexGlobale = std::make_unique<TFrmFlexGlobale>();
+    frmFlechir = std::make_unique<TFrmFlechir>();
     frmPref = std::make_unique<TFrmPref>();
   } catch (const TFinProgramme& fin) {
     return fin.Code;

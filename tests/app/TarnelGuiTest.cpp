@@ -146,7 +146,7 @@ TEST_F(TarnelGui, MenuLegendesRaccourcisEtIndices) {
   // Items whose window is not part of the program yet are greyed out.
   const TArticle articles[] = {
       {"mmTarnel", "_Tarnel", "Ctrl+V", "", true},
-      {"mmiConsulter", "C_onsulter", "Ctrl+O", "Consulter et conjuguer", false},
+      {"mmiConsulter", "C_onsulter", "Ctrl+O", "Consulter et conjuguer", true},
       {"mmiRechercher", "_Rechercher", "Ctrl+R", "Rechercher l'infinitif d'un verbe", false},
       {"mmiPreference", "_Préférences", "Ctrl+P", "Définir les préférences", true},
       {"mmiQuitter", "_Quitter", "Ctrl+Q", "Sortie du logiciel", true},
