@@ -283,6 +283,10 @@ void TFrmSelVb::FrmActivate() {
   LigneStatut.set_text(rsmesslignestatutselverb);
 }
 
+void TFrmSelVb::MontrerIndice(const std::string& indice) {
+  LigneStatut.set_text(indice.empty() ? rsmesslignestatutselverb : indice);
+}
+
 bool TFrmSelVb::on_configure_event(GdkEventConfigure* evenement) {
   const bool resultat = TFenetre::on_configure_event(evenement);
   // The main window stays under this one.
@@ -505,12 +509,12 @@ void TFrmSelVb::AfficherConjugaison(TFenetre& appelant) {
   }
 }
 
-int TFrmSelVb::ValiderPourAutreFenetre(TFenetre& appelante, const std::string& infinitif) {
+bool TFrmSelVb::ValiderPourAutreFenetre(TFenetre& appelante, const std::string& infinitif) {
   Tag = 1;
   FenetreAppelante = &appelante;
   EdSelVerb.set_text(InfinitifPronominal(infinitif));
   BtnValidateClick();
-  const int tag = Tag;
+  const bool quitter = Tag == DemandeQuitter;
   Tag = 0;
-  return tag;
+  return quitter;
 }

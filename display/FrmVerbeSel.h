@@ -20,9 +20,10 @@ class TFrmSelVb : public TFenetre {
  public:
   TFrmSelVb();
 
-  // BtnValidateClick on behalf of another window, this one staying hidden: the display
-  // is attached to `appelante`. Returns this window's tag (DemandeQuitter to end).
-  int ValiderPourAutreFenetre(TFenetre& appelante, const std::string& infinitif);
+  // BtnValidateClick on behalf of another window, this one staying hidden, for a verb as
+  // the list gives it: the display is attached to `appelante`. True when the user asked
+  // for the end of the program.
+  bool ValiderPourAutreFenetre(TFenetre& appelante, const std::string& infinitif);
 
   // Refills the list under CriteresRecherche (nothing when they are those applied and the
   // whole list is shown), with its count and the criteria panel.
@@ -34,7 +35,7 @@ class TFrmSelVb : public TFenetre {
   std::string Element(int position) const;
   std::string ElementSelectionne();
   std::string TexteLigneStatut() const { return LigneStatut.get_text(); }
-  bool ResumeVisible() const { return pnlVerbe.get_visible(); }
+  bool ResumeVisible() const { return resume_.get_visible(); }
 
   Gtk::EventBox pnlScreen;
   Gtk::HBox pnlHaut;
@@ -61,6 +62,7 @@ class TFrmSelVb : public TFenetre {
 
  protected:
   bool ApercuTouche(GdkEventKey* touche) override;
+  void MontrerIndice(const std::string& indice) override;
   bool on_key_release_event(GdkEventKey* touche) override;
   void on_show() override;
   bool on_configure_event(GdkEventConfigure* evenement) override;

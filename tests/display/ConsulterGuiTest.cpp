@@ -30,6 +30,87 @@ namespace {
 
 using TLignes = std::array<std::string, 6>;
 
+// A button event in the list's rows (row 0 first): a click, a double click, or a press
+// or release alone.
+enum TClic { Clic, DoubleClic, Appui, Relache };
+void CliquerLigne(Gtk::TreeView& liste, int ligne, guint bouton, TClic clic = Clic) {
+  Gdk::Rectangle cellule;
+  liste.get_cell_area(Gtk::TreePath(std::to_string(ligne)), *liste.get_column(0), cellule);
+  std::vector<GdkEventType> types;
+  switch (clic) {
+    case Clic:
+      types = {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE};
+      break;
+    case DoubleClic:
+      types = {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE, GDK_BUTTON_PRESS, GDK_2BUTTON_PRESS, GDK_BUTTON_RELEASE};
+      break;
+    case Appui:
+      types = {GDK_BUTTON_PRESS};
+      break;
+    case Relache:
+      types = {GDK_BUTTON_RELEASE};
+      break;
+  }
+  for (GdkEventType type : types) {
+    GdkEvent* e = gdk_event_new(type);
+    e->button.window = GDK_WINDOW(g_object_ref(liste.get_bin_window()->gobj()));
+    e->button.send_event = TRUE;
+    e->button.time = GDK_CURRENT_TIME;
+    e->button.x = cellule.get_x() + 10;
+    e->button.y = cellule.get_y() + cellule.get_height() / 2.0;
+    e->button.button = bouton;
+    e->button.device = gdk_device_get_core_pointer();
+    gtk_main_do_event(e);
+    gdk_event_free(e);
+  }
+  Traiter();
+}
+
+// A drag on the control, by (dx, dy) pixels.
+void Glisser(Gtk::Widget& controle, int dx, int dy) {
+  GdkWindow* fenetre = controle.get_window()->gobj();
+  auto envoyer = [fenetre](GdkEventType type, double x, double y) {
+    GdkEvent* e = gdk_event_new(type);
+    if (type == GDK_MOTION_NOTIFY) {
+      e->motion.window = GDK_WINDOW(g_object_ref(fenetre));
+      e->motion.send_event = TRUE;
+      e->motion.x_root = x;
+      e->motion.y_root = y;
+      e->motion.device = gdk_device_get_core_pointer();
+    } else {
+      e->button.window = GDK_WINDOW(g_object_ref(fenetre));
+      e->button.send_event = TRUE;
+      e->button.button = 1;
+      e->button.x_root = x;
+      e->button.y_root = y;
+      e->button.device = gdk_device_get_core_pointer();
+    }
+    gtk_main_do_event(e);
+    gdk_event_free(e);
+  };
+  envoyer(GDK_BUTTON_PRESS, 100, 100);
+  envoyer(GDK_MOTION_NOTIFY, 100 + dx, 100 + dy);
+  envoyer(GDK_BUTTON_RELEASE, 100 + dx, 100 + dy);
+  Traiter();
+}
+
+// The window gets the keyboard focus, as a window manager would give it: some controls
+// move their cursor only then.
+void DonnerFocus(Gtk::Window& fenetre) {
+  GdkEvent* e = gdk_event_new(GDK_FOCUS_CHANGE);
+  e->focus_change.window = GDK_WINDOW(g_object_ref(fenetre.get_window()->gobj()));
+  e->focus_change.send_event = TRUE;
+  e->focus_change.in = TRUE;
+  gtk_main_do_event(e);
+  gdk_event_free(e);
+  Traiter();
+}
+
+bool EstBleu(Gtk::Widget& controle) {
+  const Gdk::Color c = controle.get_style()->get_fg(Gtk::STATE_NORMAL);
+  return c.get_red() == 0 && c.get_green() == 0 && c.get_blue() == 65535;
+}
+
 class Consulter : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,18 +147,32 @@ class Consulter : public ::testing::Test {
     Traiter();
   }
 
-  // Runs the steps in the window of type T that `ouvrir` opens, then closes it if needed.
+  // Runs the steps in the next window of type T once it shows (it may open only when the
+  // window of the current step has closed), then closes it if the steps did not.
   template <typename T>
-  void Dans(const std::function<void()>& ouvrir, const std::function<void(T&)>& etapes) {
-    bool ouverte = false;
-    EnsuitePendantModal([&] {
+  static void QuandOuverte(std::function<void(T&)> etapes, bool& vue, int essais = 300) {
+    auto etape = [etapes = std::move(etapes), &vue, essais]() mutable {
       T* f = FenetreOuverte<T>();
-      ASSERT_NE(f, nullptr);
-      ouverte = true;
+      if (!f) {
+        // Not yet: again a little later, so that waiting leaves the loop idle.
+        if (essais > 0) QuandOuverte<T>(std::move(etapes), vue, essais - 1);
+        return;
+      }
+      vue = true;
       Traiter();
       etapes(*f);
       if (f->get_visible()) f->Fermer(mrCancel);
-    });
+    };
+    if (essais == 300)
+      EnsuitePendantModal(std::move(etape));
+    else
+      Glib::signal_timeout().connect_once(std::move(etape), 10, Glib::PRIORITY_LOW);
+  }
+  // Runs the steps in the window of type T that `ouvrir` opens.
+  template <typename T>
+  void Dans(const std::function<void()>& ouvrir, std::function<void(T&)> etapes) {
+    bool ouverte = false;
+    QuandOuverte<T>(std::move(etapes), ouverte);
     ouvrir();
     EXPECT_TRUE(ouverte) << typeid(T).name();
   }
@@ -102,6 +197,14 @@ class Consulter : public ::testing::Test {
     for (int k = 0; k < 6; ++k) lignes[static_cast<std::size_t>(k)] = LigneMemo(memo, k);
     return lignes;
   }
+  // The position of the item in the selection window's list.
+  static int Position(TFrmSelVb& s, const std::string& element) {
+    for (int i = 0; i < s.NombreElements(); ++i)
+      if (s.Element(i) == element) return i;
+    return -1;
+  }
+  // The line as a user reads it, without the column padding.
+  static std::string Ligne(Gtk::TextView& memo, int ligne) { return CompacterForme(LigneMemo(memo, ligne)); }
   static std::string Titre(TFrmFlechir& f) { return static_cast<Gtk::Label*>(f.gbCnj.get_label_widget())->get_text(); }
 
   TDossierTemporaire dossier_;
@@ -142,6 +245,462 @@ TEST_F(Consulter, Captures) {
     });
     Valider<TFrmFlexGlobale>(s, "pleuvoir", [&](TFrmFlexGlobale& g) { Capturer(g, "globale-pleuvoir"); });
   });
+}
+
+TEST_F(Consulter, SaisiesRefuseesAvecLeurMessage) {
+  struct TCas {
+    const char* Saisie;
+    const char* Message;
+  };
+  const TCas cas[] = {
+      {"", "Vous devez choisir un verbe."},
+      {"   ", "Vous devez choisir un verbe."},
+      {"aujourd'hui", "Ce verbe n'est pas correctement saisi."},
+      {"porte monnaie", "Ce verbe n'est pas correctement saisi."},
+      {"-aimer", "Ce verbe n'est pas correctement saisi."},
+      {"sur--aimer", "Ce verbe n'est pas correctement saisi."},
+      {"ami", "Ce n'est probablement pas un verbe."},
+      {"amical", "Un verbe à l'infinitif se termine par : \n er\n ir\n ïr\n re."},
+      {"tweetir", "Ce type de verbe doit appartenir à la liste."},
+      {"se mourir", "Ce verbe ne se conjugue pas \nà la voix pronominale."},
+  };
+  DansLaSelection([&](TFrmSelVb& s) {
+    for (const TCas& c : cas) {
+      messages_.Liste.clear();
+      s.EdSelVerb.set_text(c.Saisie);
+      Touche(s, GDK_Return);
+      ASSERT_EQ(messages_.Liste.size(), 1u) << c.Saisie;
+      EXPECT_EQ(messages_.Liste[0].Texte, c.Message);
+      EXPECT_EQ(messages_.Liste[0].Boutons, mbOK);
+      EXPECT_TRUE(s.EdSelVerb.has_focus()) << c.Saisie;
+      EXPECT_FALSE(temps_->get_visible());
+    }
+  });
+}
+
+// The entry takes lower-case letters of verbs only, 25 at most, and the special letters.
+TEST_F(Consulter, SaisieFiltreeEtCaracteresSpeciaux) {
+  DansLaSelection([&](TFrmSelVb& s) {
+    for (guint touche : {GDK_S, GDK_e, GDK_space, GDK_L, GDK_5, GDK_a, GDK_exclam, GDK_v, GDK_e, GDK_r})
+      Touche(s, touche);
+    EXPECT_EQ(s.EdSelVerb.get_text(), "se laver");
+    s.EdSelVerb.set_text(std::string(30, 'a'));
+    EXPECT_EQ(s.EdSelVerb.get_text(), std::string(25, 'a'));
+    s.EdSelVerb.set_text("crer");
+    EXPECT_FALSE(s.clbSpecialChars.get_visible());
+    Touche(s, GDK_d, GDK_MOD1_MASK);
+    ASSERT_TRUE(s.clbSpecialChars.get_visible());
+    s.EdSelVerb.set_position(2);
+    Cliquer(*dynamic_cast<Gtk::Button*>(s.clbSpecialChars.Bouton(1).get_child()));
+    EXPECT_EQ(s.EdSelVerb.get_text(), "créer");
+    EXPECT_EQ(s.EdSelVerb.get_position(), 3);
+  });
+}
+
+TEST_F(Consulter, SaisiesAffichees) {
+  struct TCas {
+    const char* Saisie;
+    const char* Verbe;  // the information box's caption
+    TVoix Voix;
+    int Ligne;
+    const char* Forme;
+  };
+  const TCas cas[] = {
+      {"  aimer ", "aimer", vActive, 0, "j' aime"},
+      {"se laver", "laver", vPronominale, 0, "je me lave"},
+      {"s'absenter", "s'absenter", vPronominale, 0, "je m' absente"},
+      {"se absenter", "s'absenter", vPronominale, 0, "je m' absente"},
+      {"absenter", "s'absenter", vPronominale, 0, "je m' absente"},
+      {"s'en aller", "aller", vPronominale, 3, "nous nous en allons"},
+      {"s'entr'appeler", "s'entr'appeler", vPronominale, 3, "nous nous entr'appelons"},
+      {"entr'appeler", "s'entr'appeler", vPronominale, 0, "je m' entr'appelle"},
+      {"tweeter", "tweeter", vActive, 0, "je tweete"},
+  };
+  DansLaSelection([&](TFrmSelVb& s) {
+    for (const TCas& c : cas)
+      Valider<TFrmFlechir>(s, c.Saisie, [&](TFrmFlechir& f) {
+        EXPECT_EQ(f.gbInfoVerbe.Legende(), c.Verbe) << c.Saisie;
+        EXPECT_EQ(VoixCourante, c.Voix) << c.Saisie;
+        EXPECT_EQ(Titre(f),
+                  std::string("Présent de l'Indicatif à la voix ") + (c.Voix == vActive ? "active" : "pronominale"));
+        EXPECT_EQ(Ligne(f.memDesinence, c.Ligne), c.Forme) << c.Saisie;
+        EXPECT_TRUE(TableConjugaisonCopie.has_value());
+        const bool inconnu = c.Saisie == std::string("tweeter");
+        EXPECT_EQ(f.gbInfoVerbe.ZnEmploi1.get_text(),
+                  inconnu ? "INCONNU (verbe non référencé)" : f.gbInfoVerbe.ZnEmploi1.get_text());
+        EXPECT_EQ(EstBleu(f.gbInfoVerbe.ZnEmploi1), inconnu) << c.Saisie;
+        if (inconnu) {
+          EXPECT_EQ(f.gbInfoVerbe.ZnParticularite1.get_text(), "Aucune");
+        }
+      });
+    EXPECT_FALSE(TableConjugaisonCopie.has_value()) << "the copy lives as long as the display";
+    EXPECT_EQ(s.EdSelVerb.get_text(), "");
+    EXPECT_TRUE(messages_.Liste.empty());
+  });
+}
+
+TEST_F(Consulter, ChoixMorphologique) {
+  DansLaSelection([&](TFrmSelVb& s) {
+    Dans<TFrmSelMorph>(
+        [&] {
+          s.EdSelVerb.set_text("payer");
+          Touche(s, GDK_Return);
+        },
+        [&](TFrmSelMorph& m) {
+          EXPECT_EQ(m.get_title(), "Choix morphologique");
+          EXPECT_EQ(m.LigneStatut.get_text(), "Choisissez la forme qui vous convient.");
+          EXPECT_EQ(m.cbVerbe.get_active_text(), "1- forme en ..ai..");
+          m.cbVerbe.set_active(1);
+          EXPECT_EQ(m.cbVerbe.get_active_text(), "2- forme en ..ay..");
+          Capturer(m, "choix-morphologique");
+          Cliquer(m.btnCancel);
+        });
+    EXPECT_FALSE(temps_->get_visible()) << "cancelled: nothing is displayed";
+    EXPECT_TRUE(messages_.Liste.empty());
+    for (int variante : {0, 1}) {
+      bool choisi = false, affiche = false;
+      QuandOuverte<TFrmSelMorph>(
+          [&](TFrmSelMorph& m) {
+            m.cbVerbe.set_active(variante);
+            m.btnValidate.clicked();
+          },
+          choisi);
+      Valider<TFrmFlechir>(s, "payer", [&](TFrmFlechir& f) {
+        affiche = true;
+        EXPECT_EQ(Ligne(f.memDesinence, 0), variante == 0 ? "je paie" : "je paye");
+      });
+      EXPECT_TRUE(choisi && affiche) << variante;
+    }
+  });
+}
+
+TEST_F(Consulter, ListeRechercheIncrementaleEtResume) {
+  DansLaSelection([&](TFrmSelVb& s) {
+    EXPECT_EQ(s.lbNbVerbe.get_text(), std::to_string(s.NombreElements()));
+    EXPECT_EQ(s.TexteLigneStatut(), "Sélectionnez un verbe.");
+    for (guint touche : {GDK_a, GDK_b, GDK_s}) Touche(s, touche);
+    EXPECT_EQ(s.ElementSelectionne(), "absenter (s')");
+    Gdk::Rectangle cellule;
+    s.lstbVerbe.get_cell_area(Gtk::TreePath(std::to_string(Position(s, "absenter (s')"))), *s.lstbVerbe.get_column(0),
+                              cellule);
+    EXPECT_LT(std::abs(cellule.get_y()), cellule.get_height()) << "the hit is the top item";
+
+    // Alt+V: the summary stays, and follows the selection.
+    Touche(s, GDK_v, GDK_MOD1_MASK);
+    ASSERT_TRUE(s.ResumeVisible());
+    EXPECT_EQ(s.ZnGroupe.get_text(), "1");
+    EXPECT_EQ(s.ZnAux.get_text(), "être");
+    EXPECT_EQ(s.ZnNotes.get_text(), "essentiellement pronominal");
+    DonnerFocus(s);
+    s.lstbVerbe.grab_focus();
+    Touche(s, GDK_Down);
+    EXPECT_EQ(s.ElementSelectionne(), "absoudre");
+    EXPECT_EQ(s.EdSelVerb.get_text(), "absoudre") << "a new selection is a click";
+    EXPECT_EQ(s.ZnGroupe.get_text(), "3");
+    EXPECT_EQ(s.ZnNotes.get_text(), "transitif direct");
+    s.EdSelVerb.set_text("zzz");
+    EXPECT_FALSE(s.ResumeVisible()) << "a text that begins no item hides the summary";
+
+    // The right button held on the selected item shows its summary, released hides it.
+    s.EdSelVerb.set_text("hurler");
+    CliquerLigne(s.lstbVerbe, Position(s, "hurler"), 3, Appui);
+    ASSERT_TRUE(s.ResumeVisible());
+    EXPECT_EQ(s.ZnNotes.get_text(), "transitif direct\nintransitif\nH aspiré");
+    CliquerLigne(s.lstbVerbe, 0, 3, Relache);
+    EXPECT_FALSE(s.ResumeVisible());
+
+    // A click puts the item in the entry, a double click validates it.
+    s.EdSelVerb.set_text("ab");
+    CliquerLigne(s.lstbVerbe, Position(s, "absenter (s')"), 1);
+    EXPECT_EQ(s.EdSelVerb.get_text(), "s'absenter");
+    Dans<TFrmFlechir>([&] { CliquerLigne(s.lstbVerbe, Position(s, "absenter (s')"), 1, DoubleClic); },
+                      [&](TFrmFlechir& f) { EXPECT_EQ(f.gbInfoVerbe.Legende(), "s'absenter"); });
+  });
+}
+
+TEST_F(Consulter, PanneauDesCriteresEtMenuDesAffichages) {
+  DansLaSelection([&](TFrmSelVb& s) {
+    EXPECT_FALSE(s.pnlGrep.get_visible());
+    Touche(s, GDK_s, GDK_MOD1_MASK);
+    ASSERT_TRUE(s.pnlGrep.get_visible());
+    EXPECT_EQ(s.gLbGroupe.get_text(), "Groupe :  1, 2, 3.");
+    EXPECT_EQ(s.gLbAux.get_text(), "Auxiliaire : avoir ou être");
+    EXPECT_EQ(s.gLbFrequence.get_text(), "non actif");
+    EXPECT_EQ(s.gLbForme.get_text(), "aucune");
+    Cliquer(*dynamic_cast<Gtk::Button*>(s.ToolBtGrep.get_child()));
+    EXPECT_FALSE(s.pnlGrep.get_visible());
+    EXPECT_FALSE(s.ToolBtSelection.is_sensitive()) << "the search dialog is not there yet";
+
+    Touche(s, GDK_m, GDK_CONTROL_MASK);
+    ASSERT_TRUE(s.PopUpShowDes.get_visible());
+    EXPECT_TRUE(s.PopUpShowDes.mniTemps.get_active());
+    for (Gtk::CheckMenuItem* article : {&s.PopUpShowDes.mniTemps, &s.PopUpShowDes.mniMode, &s.PopUpShowDes.mniGlobal})
+      EXPECT_TRUE(article->is_sensitive()) << "a 1280-pixel screen admits every display";
+    s.PopUpShowDes.mniGlobal.activate();
+    s.PopUpShowDes.popdown();
+    EXPECT_EQ(ParamGeneral.Affichage, dcGlobal);
+  });
+}
+
+// Switching the display inside a display reopens the other one on the same table.
+TEST_F(Consulter, BasculeDesAffichagesSansNouvelleConjugaison) {
+  bool globale = false, mode = false, retour = false;
+  DansLaSelection([&](TFrmSelVb& s) {
+    Valider<TFrmFlechir>(s, "aimer", [&](TFrmFlechir& f) {
+      TableConjugaison[TpIndPre][pJe] = "j'    adore";  // a new conjugation would undo this
+      QuandOuverte<TFrmFlexGlobale>(
+          [&](TFrmFlexGlobale& g) {
+            EXPECT_EQ(LigneMemo(g.Memo(TpIndPre), 0), "j' adore");
+            EXPECT_EQ(g.FenetreRattachee, &s);
+            QuandOuverte<TFrmFlexMode>(
+                [&](TFrmFlexMode& m) {
+                  EXPECT_EQ(LigneMemo(m.memTemps[0], 0), "j' adore");
+                  m.PopupShowDes.mniMode.activate();
+                  EXPECT_TRUE(m.get_visible()) << "the display already shown stays";
+                  QuandOuverte<TFrmFlechir>([&](TFrmFlechir& t) { EXPECT_EQ(Ligne(t.memDesinence, 0), "j' adore"); },
+                                            retour);
+                  m.PopupShowDes.mniTemps.activate();
+                },
+                mode);
+            g.PopupShowDes.mniMode.activate();
+          },
+          globale);
+      f.PopupShowDes.mniGlobal.activate();
+      EXPECT_FALSE(f.get_visible());
+    });
+  });
+  EXPECT_TRUE(globale && mode && retour);
+  EXPECT_EQ(ParamGeneral.Affichage, dcTense);
+}
+
+TEST_F(Consulter, TempsTouchesEtOptions) {
+  DansLaSelection([&](TFrmSelVb& s) {
+    Valider<TFrmFlechir>(s, "aimer", [&](TFrmFlechir& f) {
+      EXPECT_EQ(f.TexteLigneStatut(), "Choisissez le temps en cliquant dessus.");
+      EXPECT_FALSE(f.pnlAuxiliaire.get_visible()) << "aimer takes avoir only";
+      Touche(f, GDK_s);
+      EXPECT_EQ(Titre(f), "Passé simple de l'Indicatif à la voix active");
+      Touche(f, GDK_1);
+      EXPECT_EQ(f.TempsAffiche(), TpIndPsi) << "no such button in the indicative";
+      Cliquer(*f.sbTemps[TpCndPre]);
+      EXPECT_EQ(f.BoiteModeActive(), ModeCnd);
+      Touche(f, GDK_1);
+      EXPECT_EQ(Titre(f), "Passé 1° forme du Conditionnel à la voix active");
+      Cliquer(*f.sbTemps[TpIndPre]);
+
+      Touche(f, GDK_F12);
+      EXPECT_EQ(Lignes(f.memDesinence)[3], "ils   aiment");
+      EXPECT_TRUE(f.tlbtOrdrePronom.get_active());
+      Cliquer(*f.sbTemps[TpImpPre]);
+      EXPECT_EQ(Ligne(f.memDesinence, 3), "aimons") << "the imperative keeps its order";
+      Touche(f, GDK_F12);
+      Cliquer(*f.sbTemps[TpIndPre]);
+      Touche(f, GDK_F11);
+      EXPECT_EQ(Ligne(f.memDesinence, 2), "elle aime");
+      EXPECT_EQ(Ligne(f.memDesinence, 5), "elles aiment");
+      EXPECT_TRUE(f.tlbtGenrePronom.get_active());
+      Touche(f, GDK_F11);
+      EXPECT_EQ(Ligne(f.memDesinence, 2), "il aime");
+
+      Touche(f, GDK_F5);
+      EXPECT_EQ(Titre(f), "Présent de l'Indicatif à la voix passive");
+      EXPECT_EQ(Ligne(f.memDesinence, 0), "je suis aimé");
+      EXPECT_TRUE(f.tlbtPassif.get_active());
+      EXPECT_FALSE(f.tlbtAvoir.get_visible());
+      Touche(f, GDK_F4);
+      EXPECT_EQ(Ligne(f.memDesinence, 0), "j' aime");
+      // The hint of a line is its negative form.
+      EXPECT_EQ(LigneMemo(f.memDesinence, 0), "j'    aime");
+    });
+    Valider<TFrmFlechir>(s, "aller", [&](TFrmFlechir& f) {
+      EXPECT_FALSE(f.pnlVoix.get_visible()) << "an intransitive verb has no voice bar";
+      Touche(f, GDK_F5);
+      Touche(f, GDK_F6);
+      EXPECT_EQ(VoixCourante, vActive);
+    });
+    Valider<TFrmFlechir>(s, "pouvoir", [&](TFrmFlechir& f) {
+      EXPECT_FALSE(f.tlbtPassif.get_visible()) << "pu has no passive";
+      Touche(f, GDK_F5);
+      EXPECT_EQ(VoixCourante, vActive);
+      EXPECT_EQ(Ligne(f.memDesinence, 0), "je peux/puis");
+    });
+    Valider<TFrmFlechir>(s, "monter", [&](TFrmFlechir& f) {
+      ASSERT_TRUE(f.pnlAuxiliaire.get_visible());
+      Cliquer(*f.sbTemps[TpIndPco]);
+      EXPECT_EQ(Ligne(f.memDesinence, 0), "j' ai monté");
+      Touche(f, GDK_F3);
+      EXPECT_EQ(Ligne(f.memDesinence, 0), "je suis monté");
+      EXPECT_TRUE(f.tlbtEtre.get_active());
+      Touche(f, GDK_F2);
+      EXPECT_EQ(Ligne(f.memDesinence, 0), "j' ai monté");
+      Touche(f, GDK_F5);
+      Touche(f, GDK_F2);
+      EXPECT_EQ(Ligne(f.memDesinence, 0), "j' ai été monté") << "the passive takes être for good";
+      EXPECT_FALSE(f.tlbtAvoir.get_visible());
+      Touche(f, GDK_F4);
+    });
+  });
+  EXPECT_EQ(GenrePronom, 0);
+}
+
+TEST_F(Consulter, FenetreDesFormesDePhrase) {
+  DansLaSelection([&](TFrmSelVb& s) {
+    Valider<TFrmFlechir>(s, "aimer", [&](TFrmFlechir& f) {
+      Cliquer(*f.sbTemps[TpSubPre]);
+      Dans<TFrmFormeDes>(
+          [&] { Touche(f, GDK_F8); },
+          [&](TFrmFormeDes& d) {
+            EXPECT_EQ(d.get_title(), "Forme interrogative");
+            EXPECT_EQ(Lignes(d.memFormeVb), (TLignes{"Inusitée pour ce mode et ce temps.", "", "", "", "", ""}));
+            EXPECT_TRUE(f.tlbtInterrogative.get_active());
+            EXPECT_FALSE(f.tlbtQuitter.is_sensitive());
+            Touche(d, GDK_F8);
+            EXPECT_FALSE(d.get_visible()) << "its own key closes it";
+          });
+      EXPECT_EQ(f.TempsAffiche(), TpIndPre) << "back on the present of the indicative";
+      EXPECT_FALSE(f.tlbtInterrogative.get_active());
+      EXPECT_TRUE(f.tlbtQuitter.is_sensitive());
+      Cliquer(*f.sbTemps[TpSubPre]);
+      Dans<TFrmFormeDes>([&] { Touche(f, GDK_F7); },
+                         [&](TFrmFormeDes& d) {
+                           EXPECT_EQ(d.get_title(), "Forme négative");
+                           EXPECT_EQ(Lignes(d.memFormeVb)[0], "que je n' aime pas");
+                           Touche(d, GDK_F8);
+                           EXPECT_TRUE(d.get_visible()) << "another form's key does not close it";
+                           Touche(d, GDK_Escape);
+                           EXPECT_FALSE(d.get_visible());
+                         });
+      Dans<TFrmFormeDes>([&] { Touche(f, GDK_F9); },
+                         [&](TFrmFormeDes& d) {
+                           EXPECT_EQ(d.get_title(), "Forme interronégative");
+                           EXPECT_EQ(Lignes(d.memFormeVb)[0], "n' aimé-je pas ?");
+                           Touche(d, GDK_q, GDK_CONTROL_MASK);
+                         });
+    });
+  });
+  EXPECT_FALSE(principale_->get_visible()) << "Ctrl+Q in the form window ends the program";
+  EXPECT_EQ(principale_->Tag, DemandeQuitter);
+}
+
+TEST_F(Consulter, FenetreParMode) {
+  ParamGeneral.Affichage = dcMode;
+  int place = 0;
+  DansLaSelection([&](TFrmSelVb& s) {
+    Valider<TFrmFlexMode>(s, "aimer", [&](TFrmFlexMode& m) {
+      EXPECT_EQ(m.TexteStatut(0), " Voix active");
+      EXPECT_EQ(m.TexteStatut(1), " Mode indicatif");
+      EXPECT_EQ(m.TexteStatut(2), " Forme affirmative");
+      EXPECT_EQ(m.TexteStatut(3), " Genre masculin");
+      auto visibles = [&m] {
+        std::vector<std::string> legendes;
+        for (int b : {0, 1, 2, 3, 4, 5, 6, 7})
+          if (m.gpTemps[static_cast<std::size_t>(b)].get_visible())
+            legendes.push_back(m.gpTemps[static_cast<std::size_t>(b)].get_label());
+        return legendes;
+      };
+      EXPECT_EQ(visibles().size(), 8u);
+      Touche(m, GDK_s, GDK_MOD1_MASK);
+      EXPECT_EQ(visibles(), (std::vector<std::string>{"Présent", "Imparfait", "Passé", "Plus-que-parfait"}));
+      EXPECT_EQ(m.TexteStatut(1), " Mode subjonctif");
+      Touche(m, GDK_F8);
+      EXPECT_EQ(Lignes(m.memTemps[0]), (TLignes{"Inusitée pour ce mode et ce temps.", "", "", "", "", ""}));
+      EXPECT_EQ(Lignes(m.memTemps[3])[0], "Inusitée pour ce mode et ce temps.");
+      Touche(m, GDK_F7);
+      EXPECT_EQ(LigneMemo(m.memTemps[0], 0), "que je n' aime pas");
+      EXPECT_TRUE(m.tlbtNegative.get_active());
+      Touche(m, GDK_c, GDK_MOD1_MASK);
+      EXPECT_EQ(visibles(), (std::vector<std::string>{"Présent", "Passé 1° forme", "Passé 2° forme"}));
+      Touche(m, GDK_m, GDK_MOD1_MASK);
+      EXPECT_EQ(visibles(), (std::vector<std::string>{"Présent", "Passé"}));
+      Touche(m, GDK_i, GDK_MOD1_MASK);
+      Touche(m, GDK_F11);
+      EXPECT_EQ(m.TexteStatut(3), " Genre féminin");
+      EXPECT_EQ(LigneMemo(m.memTemps[0], 5), "elles n' aiment pas") << "the form stays";
+      Touche(m, GDK_F12);
+      EXPECT_EQ(LigneMemo(m.memTemps[0], 3), "elles n' aiment pas");
+      Touche(m, GDK_F12);
+      Touche(m, GDK_F11);
+      Touche(m, GDK_F5);
+      EXPECT_EQ(LigneMemo(m.memTemps[0], 0), "je ne suis pas aimé") << "the new voice in the form shown";
+      EXPECT_EQ(m.TexteStatut(0), " Voix passive");
+      Touche(m, GDK_F4);
+
+      // The information panel: shown with Alt+V, folded, moved, and so again next time.
+      EXPECT_FALSE(m.InfoVerbe().get_visible());
+      Touche(m, GDK_v, GDK_MOD1_MASK);
+      ASSERT_TRUE(m.InfoVerbe().get_visible());
+      EXPECT_EQ(m.InfoVerbe().gbInfoVerbe.Legende(), "aimer");
+      Touche(m, GDK_Up, GDK_MOD1_MASK);
+      EXPECT_FALSE(m.InfoVerbe().Deplie());
+      EXPECT_EQ(m.InfoVerbe().tlbtnInfoVerbeUpDown.get_label(), "⇩");
+      const int x = m.InfoVerbe().get_allocation().get_x();
+      Glisser(m.InfoVerbe().pnlTopInfoVerbe, -30, 20);
+      EXPECT_TRUE(Attendre([&] { return m.InfoVerbe().get_allocation().get_x() == x - 30; }));
+      place = x - 30;
+    });
+    Valider<TFrmFlexMode>(s, "pouvoir", [&](TFrmFlexMode& m) {
+      EXPECT_EQ(m.TexteStatut(2), " Forme affirmative") << "each showing begins affirmative";
+      EXPECT_EQ(LigneMemo(m.memTemps[0], 0), "je peux /je puis");
+      EXPECT_FALSE(m.InfoVerbe().get_visible());
+      Touche(m, GDK_v, GDK_MOD1_MASK);
+      EXPECT_EQ(m.InfoVerbe().gbInfoVerbe.Legende(), "pouvoir") << "filled for the new verb";
+      EXPECT_FALSE(m.InfoVerbe().Deplie()) << "the panel keeps its folded state";
+      EXPECT_TRUE(Attendre([&] { return m.InfoVerbe().get_allocation().get_x() == place; })) << "and its place";
+      Touche(m, GDK_F7);
+      EXPECT_EQ(LigneMemo(m.memTemps[0], 0), "je ne peux pas /je ne puis pas");
+      Touche(m, GDK_F8);
+      EXPECT_EQ(LigneMemo(m.memTemps[0], 0), "puis-je ?");
+    });
+  });
+}
+
+TEST_F(Consulter, FenetreGlobale) {
+  ParamGeneral.Affichage = dcGlobal;
+  DansLaSelection([&](TFrmSelVb& s) {
+    Valider<TFrmFlexGlobale>(s, "aimer", [&](TFrmFlexGlobale& g) {
+      EXPECT_EQ(Lignes(g.Memo(TpImpPre)), (TLignes{"aime", "aimons", "aimez", "", "", ""}));
+      EXPECT_EQ(Lignes(g.Memo(TpParPas)), (TLignes{"aimé", "aimée", "aimés", "aimées", "ayant aimé", ""}));
+      EXPECT_EQ(g.IndiceMemo(TpInfPre), "");
+      Touche(g, GDK_F5);
+      EXPECT_EQ(g.IndiceMemo(TpInfPre), "être aimé\nêtre aimée\nêtre aimés\nêtre aimées");
+      EXPECT_EQ(g.IndiceMemo(TpInfPas), "avoir été aimé\navoir été aimée\navoir été aimés\navoir été aimées");
+      Touche(g, GDK_F4);
+      Touche(g, GDK_F9);
+      EXPECT_EQ(LigneMemo(g.Memo(TpCndPf1), 0), "n' aurais-je pas aimé ?");
+      // A memo too narrow for its lines shows them in its hint.
+      EXPECT_EQ(g.IndiceMemo(TpImpPre), "Inusitée pour ce mode et ce temps.\n");
+    });
+    Valider<TFrmFlexGlobale>(s, "aller", [&](TFrmFlexGlobale& g) {
+      EXPECT_FALSE(g.pnlVoix.get_visible());
+      Touche(g, GDK_F6);
+      EXPECT_EQ(VoixCourante, vActive) << "no voice bar, no voice key";
+      Touche(g, GDK_F11);
+      EXPECT_EQ(LigneMemo(g.Memo(TpIndPco), 2), "elle est allée");
+      Touche(g, GDK_F11);
+    });
+  });
+}
+
+TEST_F(Consulter, ValidationPourUneAutreFenetre) {
+  bool affiche = false;
+  EnsuitePendantModal([&] {
+    TFrmFlechir* f = FenetreOuverte<TFrmFlechir>();
+    ASSERT_NE(f, nullptr);
+    affiche = true;
+    EXPECT_EQ(f->FenetreRattachee, principale_.get());
+    EXPECT_EQ(f->gbInfoVerbe.Legende(), "se souvenir");
+    f->Fermer();
+  });
+  EXPECT_FALSE(selection_->ValiderPourAutreFenetre(*principale_, "souvenir (se)"));
+  EXPECT_TRUE(affiche);
+  EXPECT_FALSE(selection_->get_visible());
+  EXPECT_EQ(selection_->Tag, 0);
+}
+
+TEST_F(Consulter, CtrlQDansLaSelectionTermineLeProgramme) {
+  DansLaSelection([&](TFrmSelVb& s) { Touche(s, GDK_q, GDK_CONTROL_MASK); });
+  EXPECT_FALSE(principale_->get_visible());
+  EXPECT_EQ(principale_->Tag, DemandeQuitter);
 }
 
 }  // namespace
