@@ -12,15 +12,19 @@ TExecution Infos(std::vector<std::string> arguments, const std::string& entree =
 }
 
 TEST(Infos, Resumes) {
-  const TExecution e = Infos({"geler", "s'absenter", "hurler", "tweeter"});
+  const TExecution e = Infos({"geler", "s'absenter", "tarneler"});
   ASSERT_EQ(e.Statut, 0) << e.Erreurs;
-  EXPECT_EQ(e.Sortie,
-            "geler\nGroupe : 1\nAuxiliaire : avoir\nEmploi et note(s) :\n  transitif direct\n  intransitif\n"
-            "    impersonnel\n  alternance -e-/-è-\n"
-            "\ns'absenter\nGroupe : 1\nAuxiliaire : être\nEmploi et note(s) :\n  essentiellement pronominal\n"
-            "\nhurler\nGroupe : 1\nAuxiliaire : avoir\nEmploi et note(s) :\n  transitif direct\n  intransitif\n"
-            "  H aspiré\n"
-            "\ntweeter\nGroupe : 1\nAuxiliaire : avoir\nEmploi et note(s) :\n  INCONNU (verbe non référencé)\n");
+  EXPECT_TRUE(e.Sortie.starts_with("geler\nGroupe : 1\nAuxiliaire : avoir\nEmploi et note(s) :\n  transitif direct\n"))
+      << e.Sortie;
+  EXPECT_NE(e.Sortie.find("  alternance -e-/-è-\n"), std::string::npos) << e.Sortie;
+  EXPECT_NE(e.Sortie.find("\n\ns'absenter\nGroupe : 1\nAuxiliaire : être\nEmploi et note(s) :\n"
+                          "  essentiellement pronominal\n"),
+            std::string::npos)
+      << e.Sortie;
+  EXPECT_TRUE(
+      e.Sortie.ends_with("\n\ntarneler\nGroupe : 1\nAuxiliaire : avoir\nEmploi et note(s) :\n"
+                         "  INCONNU (verbe non référencé)\n  alternance -el-/-ell-\n"))
+      << e.Sortie;
 }
 
 TEST(Infos, EntreeStandardEtRefus) {

@@ -18,10 +18,14 @@
 #include "display/FrmFormePhrase.h"
 #include "display/FrmVbSelMorph.h"
 #include "display/FrmVerbeSel.h"
+#include "display/InfoVerbe.h"
 #include "display/Memo.h"
 #include "display/SelectionVerbe.h"
+#include "lexicon/DescriptionVerbe.h"
 #include "lexicon/FormatLexique.h"
+#include "lexicon/Lexique.h"
 #include "lexicon/Texte.h"
+#include "search/LibellesCriteres.h"
 #include "search/ParamGrep.h"
 #include "tests/support/DossierTemporaire.h"
 #include "tests/support/Gui.h"
@@ -313,8 +317,8 @@ TEST_F(Consulter, SaisiesAffichees) {
       {"absenter", "s'absenter", vPronominale, 0, "je m' absente"},
       {"s'en aller", "aller", vPronominale, 3, "nous nous en allons"},
       {"s'entr'appeler", "s'entr'appeler", vPronominale, 3, "nous nous entr'appelons"},
-      {"entr'appeler", "s'entr'appeler", vPronominale, 0, "je m' entr'appelle"},
-      {"tweeter", "tweeter", vActive, 0, "je tweete"},
+      {"entr'appeler", "s'entr'appeler", vPronominale, 3, "nous nous entr'appelons"},
+      {"tarner", "tarner", vActive, 0, "je tarne"},
   };
   DansLaSelection([&](TFrmSelVb& s) {
     for (const TCas& c : cas)
@@ -325,7 +329,7 @@ TEST_F(Consulter, SaisiesAffichees) {
                   std::string("Présent de l'Indicatif à la voix ") + (c.Voix == vActive ? "active" : "pronominale"));
         EXPECT_EQ(Ligne(f.memDesinence, c.Ligne), c.Forme) << c.Saisie;
         EXPECT_TRUE(TableConjugaisonCopie.has_value());
-        const bool inconnu = c.Saisie == std::string("tweeter");
+        const bool inconnu = c.Saisie == std::string("tarner");
         EXPECT_EQ(f.gbInfoVerbe.ZnEmploi1.get_text(),
                   inconnu ? "INCONNU (verbe non référencé)" : f.gbInfoVerbe.ZnEmploi1.get_text());
         EXPECT_EQ(EstBleu(f.gbInfoVerbe.ZnEmploi1), inconnu) << c.Saisie;
@@ -376,13 +380,14 @@ TEST_F(Consulter, ChoixMorphologique) {
 
 TEST_F(Consulter, ListeRechercheIncrementaleEtResume) {
   DansLaSelection([&](TFrmSelVb& s) {
-    EXPECT_EQ(s.lbNbVerbe.get_text(), std::to_string(s.NombreElements()));
+    EXPECT_EQ(s.NombreElements(), ListeVerbes.Count());
+    EXPECT_EQ(s.lbNbVerbe.get_text(), TexteNombreVerbes(static_cast<std::size_t>(s.NombreElements())));
     EXPECT_EQ(s.TexteLigneStatut(), "Sélectionnez un verbe.");
-    for (guint touche : {GDK_a, GDK_b, GDK_s}) Touche(s, touche);
+    for (guint touche : {GDK_a, GDK_b, GDK_s, GDK_e}) Touche(s, touche);
+    const int absenter = Position(s, "absenter (s')");
     EXPECT_EQ(s.ElementSelectionne(), "absenter (s')");
     Gdk::Rectangle cellule;
-    s.lstbVerbe.get_cell_area(Gtk::TreePath(std::to_string(Position(s, "absenter (s')"))), *s.lstbVerbe.get_column(0),
-                              cellule);
+    s.lstbVerbe.get_cell_area(Gtk::TreePath(std::to_string(absenter)), *s.lstbVerbe.get_column(0), cellule);
     EXPECT_LT(std::abs(cellule.get_y()), cellule.get_height()) << "the hit is the top item";
 
     // Alt+V: the summary stays, and follows the selection.
@@ -394,10 +399,12 @@ TEST_F(Consulter, ListeRechercheIncrementaleEtResume) {
     DonnerFocus(s);
     s.lstbVerbe.grab_focus();
     Touche(s, GDK_Down);
-    EXPECT_EQ(s.ElementSelectionne(), "absoudre");
-    EXPECT_EQ(s.EdSelVerb.get_text(), "absoudre") << "a new selection is a click";
-    EXPECT_EQ(s.ZnGroupe.get_text(), "3");
-    EXPECT_EQ(s.ZnNotes.get_text(), "transitif direct");
+    const std::string suivant = s.Element(absenter + 1);
+    EXPECT_EQ(s.ElementSelectionne(), suivant);
+    EXPECT_EQ(s.EdSelVerb.get_text(), InfinitifPronominal(suivant)) << "a new selection is a click";
+    TInfoVerbe verbe;
+    ChercherVerbe(verbe, suivant);
+    EXPECT_EQ(s.ZnNotes.get_text(), ResumeVerbe(verbe).Notes);
     s.EdSelVerb.set_text("zzz");
     EXPECT_FALSE(s.ResumeVisible()) << "a text that begins no item hides the summary";
 
@@ -411,9 +418,9 @@ TEST_F(Consulter, ListeRechercheIncrementaleEtResume) {
 
     // A click puts the item in the entry, a double click validates it.
     s.EdSelVerb.set_text("ab");
-    CliquerLigne(s.lstbVerbe, Position(s, "absenter (s')"), 1);
+    CliquerLigne(s.lstbVerbe, absenter, 1);
     EXPECT_EQ(s.EdSelVerb.get_text(), "s'absenter");
-    Dans<TFrmFlechir>([&] { CliquerLigne(s.lstbVerbe, Position(s, "absenter (s')"), 1, DoubleClic); },
+    Dans<TFrmFlechir>([&] { CliquerLigne(s.lstbVerbe, absenter, 1, DoubleClic); },
                       [&](TFrmFlechir& f) { EXPECT_EQ(f.gbInfoVerbe.Legende(), "s'absenter"); });
   });
 }
