@@ -17,27 +17,29 @@ const char* const rshintinfovb = "Caractéristiques du verbe";
 const char* const rsh_changergenre = "Changer le genre";
 const char* const rsh_changerordrepronom = "Changer l'ordre des personnes";
 
-const TIndicesOptions IndicesAvecTouches = {
-    std::string(rshintquittervb) + " (Alt+Q)",
-    std::string(rshintinfovb) + " (Alt+V)",
-    {"forme affirmative", "forme négative (F7)", "forme interrogative (F8)", "forme interronégative (F9)"},
-    std::string(rsh_changergenre) + " (F11)",
-    std::string(rsh_changerordrepronom) + " (F12)",
-    {LibellesVoix[vActive] + " (F4)", LibellesVoix[vPassive] + " (F5)", LibellesVoix[vPronominale] + " (F6)"},
-    "avoir (F2)",
-    "être (F3)",
-};
-
-const TIndicesOptions IndicesSansTouches = {
-    rshintquittervb,
-    rshintinfovb,
-    {"forme affirmative", "forme négative", "forme interrogative", "forme interronégative"},
-    rsh_changergenre,
-    rsh_changerordrepronom,
-    {"voix " + LibellesVoix[vActive], "voix " + LibellesVoix[vPassive], "voix " + LibellesVoix[vPronominale]},
-    "auxiliaire avoir",
-    "auxiliaire être",
-};
+const TIndicesOptions& IndicesOptions(bool avecTouches) {
+  static const TIndicesOptions avec = {
+      std::string(rshintquittervb) + " (Alt+Q)",
+      std::string(rshintinfovb) + " (Alt+V)",
+      {"forme affirmative", "forme négative (F7)", "forme interrogative (F8)", "forme interronégative (F9)"},
+      std::string(rsh_changergenre) + " (F11)",
+      std::string(rsh_changerordrepronom) + " (F12)",
+      {LibellesVoix[vActive] + " (F4)", LibellesVoix[vPassive] + " (F5)", LibellesVoix[vPronominale] + " (F6)"},
+      "avoir (F2)",
+      "être (F3)",
+  };
+  static const TIndicesOptions sans = {
+      rshintquittervb,
+      rshintinfovb,
+      {"forme affirmative", "forme négative", "forme interrogative", "forme interronégative"},
+      rsh_changergenre,
+      rsh_changerordrepronom,
+      {"voix " + LibellesVoix[vActive], "voix " + LibellesVoix[vPassive], "voix " + LibellesVoix[vPronominale]},
+      "auxiliaire avoir",
+      "auxiliaire être",
+  };
+  return avecTouches ? avec : sans;
+}
 
 namespace {
 

@@ -25,8 +25,8 @@ struct TIndicesOptions {
   std::string Voix[3];
   std::string Avoir, Etre;
 };
-extern const TIndicesOptions IndicesAvecTouches;
-extern const TIndicesOptions IndicesSansTouches;
+// Built on first use: the voice names come from another module's tables.
+const TIndicesOptions& IndicesOptions(bool avecTouches);
 
 class TFenetreAffichage : public TFenetre {
  public:

@@ -9,7 +9,7 @@
 #include "display/SelectionVerbe.h"
 
 TFenetreTableau::TFenetreTableau(const char* titre, int contexteAide)
-    : TFenetreAffichage(titre, contexteAide, IndicesSansTouches) {}
+    : TFenetreAffichage(titre, contexteAide, IndicesOptions(false)) {}
 
 void TFenetreTableau::CreerPanneau(Gtk::Fixed& zone, int x, int y) {
   pnlInfoVerbe = std::make_unique<TPanneauInfoVerbe>(zone, x, y, [this] { MontrerInfoVerbe(false); });

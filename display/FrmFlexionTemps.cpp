@@ -33,7 +33,7 @@ constexpr int ColonnesParMode[NbModes] = {4, 4, 3, 2, 2, 2};
 
 }  // namespace
 
-TFrmFlechir::TFrmFlechir() : TFenetreAffichage("Conjugaison par temps", 66, IndicesAvecTouches) {
+TFrmFlechir::TFrmFlechir() : TFenetreAffichage("Conjugaison par temps", 66, IndicesOptions(true)) {
   FrmFlechir = this;
   tlbtAffirmative.set_sensitive(false);
 

@@ -110,6 +110,9 @@ void DonnerFocus(Gtk::Window& fenetre) {
   Traiter();
 }
 
+// The hint of a tool button, which its inner button carries.
+std::string Indice(Gtk::ToolItem& outil) { return outil.get_child()->get_tooltip_text(); }
+
 bool EstBleu(Gtk::Widget& controle) {
   const Gdk::Color c = controle.get_style()->get_fg(Gtk::STATE_NORMAL);
   return c.get_red() == 0 && c.get_green() == 0 && c.get_blue() == 65535;
@@ -484,6 +487,10 @@ TEST_F(Consulter, TempsTouchesEtOptions) {
   DansLaSelection([&](TFrmSelVb& s) {
     Valider<TFrmFlechir>(s, "aimer", [&](TFrmFlechir& f) {
       EXPECT_EQ(f.TexteLigneStatut(), "Choisissez le temps en cliquant dessus.");
+      EXPECT_EQ(Indice(f.tlbtNegative), "forme négative (F7)");
+      EXPECT_EQ(Indice(f.tlbtPassif), "passive (F5)");
+      EXPECT_EQ(Indice(f.tlbtQuitter), "Quitter (Alt+Q)");
+      EXPECT_EQ(f.sbTemps[TpCndPf2]->get_tooltip_text(), "Passé 2° forme");
       EXPECT_FALSE(f.pnlAuxiliaire.get_visible()) << "aimer takes avoir only";
       Touche(f, GDK_s);
       EXPECT_EQ(Titre(f), "Passé simple de l'Indicatif à la voix active");
@@ -598,6 +605,9 @@ TEST_F(Consulter, FenetreParMode) {
       EXPECT_EQ(m.TexteStatut(1), " Mode indicatif");
       EXPECT_EQ(m.TexteStatut(2), " Forme affirmative");
       EXPECT_EQ(m.TexteStatut(3), " Genre masculin");
+      EXPECT_EQ(Indice(m.tlbtNegative), "forme négative") << "no key in the hints";
+      EXPECT_EQ(Indice(m.tlbtPassif), "voix passive");
+      EXPECT_EQ(Indice(m.tlbtEtre), "auxiliaire être");
       auto visibles = [&m] {
         std::vector<std::string> legendes;
         for (int b : {0, 1, 2, 3, 4, 5, 6, 7})
@@ -702,6 +712,26 @@ TEST_F(Consulter, ValidationPourUneAutreFenetre) {
   EXPECT_TRUE(affiche);
   EXPECT_FALSE(selection_->get_visible());
   EXPECT_EQ(selection_->Tag, 0);
+}
+
+// The windows stay stacked: the main window under the selection, the selection under the display.
+TEST_F(Consulter, LesFenetresSeSuivent) {
+  auto position = [](Gtk::Window& w) {
+    int x = 0, y = 0;
+    w.get_position(x, y);
+    return std::pair{x, y};
+  };
+  DansLaSelection([&](TFrmSelVb& s) {
+    s.move(120, 90);
+    EXPECT_TRUE(Attendre([&] { return position(*principale_) == std::pair{120, 90}; }));
+    Valider<TFrmFlechir>(s, "aimer", [&](TFrmFlechir& f) {
+      EXPECT_EQ(position(f), (std::pair{120, 90}));
+      f.move(60, 40);
+      EXPECT_TRUE(Attendre([&] {
+        return position(s) == std::pair{60, 40} && position(*principale_) == std::pair{60, 40};
+      }));
+    });
+  });
 }
 
 TEST_F(Consulter, CtrlQDansLaSelectionTermineLeProgramme) {
