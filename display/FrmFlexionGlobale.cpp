@@ -104,7 +104,6 @@ TFrmFlexGlobale::TFrmFlexGlobale() : TFenetreTableau("Conjugaison globale", 69) 
   // Over the indicative, from the passé simple's column on.
   CreerPanneau(zone_, 4 + 4 + 2 * (233 + Ecart), 4);
 
-  for (Gtk::Frame& groupe : gbModes) OuvrirMenuSurClicDroit(groupe);
   disposition_.pack_start(pnlTop, Gtk::PACK_SHRINK);
   disposition_.pack_start(zone_, Gtk::PACK_EXPAND_WIDGET);
   pnlScreen.add(disposition_);
