@@ -23,6 +23,7 @@ class TFrmFlexGlobale : public TFenetreTableau {
   std::array<Gtk::Frame, NbModes> gbModes;  // gbModeInd .. gbModePar, by TMode
 
  protected:
+  void Preparer() override { Memo(TpIndPre).grab_focus(); }
   void Afficher() override { AfficherTout(); }
   Gtk::Widget& CoinMenu() override { return gbModes[ModeInd]; }
 

@@ -88,7 +88,10 @@ TFrmFlexMode::TFrmFlexMode() : TFenetreTableau("Conjugaison par mode", 67) {
   show_all_children();
 }
 
-void TFrmFlexMode::Preparer() { ExChangerMode(ModeInd); }
+void TFrmFlexMode::Preparer() {
+  memTemps[0].grab_focus();
+  ExChangerMode(ModeInd);
+}
 
 void TFrmFlexMode::ExChangerMode(TMode mode) {
   const TModeAffiche& m = ModesAffiches[mode];

@@ -686,6 +686,14 @@ TEST_F(Consulter, FenetreGlobale) {
       EXPECT_EQ(LigneMemo(g.Memo(TpCndPf1), 0), "n' aurais-je pas aimé ?");
       // A memo too narrow for its lines shows them in its hint.
       EXPECT_EQ(g.IndiceMemo(TpImpPre), "Inusitée pour ce mode et ce temps.\n");
+      // Each key in a memo moves the infinitive memos down a line, then back to the top.
+      EXPECT_TRUE(g.Memo(TpIndPre).has_focus() || g.get_focus() == &g.Memo(TpIndPre));
+      Gtk::Adjustment& passe = *dynamic_cast<Gtk::ScrolledWindow*>(g.Memo(TpInfPas).get_parent())->get_vadjustment();
+      ASSERT_EQ(passe.get_value(), 0);
+      Touche(g, GDK_a);
+      EXPECT_GT(passe.get_value(), 0);
+      for (int i = 0; i < 6 && passe.get_value() > 0; ++i) Touche(g, GDK_a);
+      EXPECT_EQ(passe.get_value(), 0);
     });
     Valider<TFrmFlexGlobale>(s, "aller", [&](TFrmFlexGlobale& g) {
       EXPECT_FALSE(g.pnlVoix.get_visible());
