@@ -19,8 +19,6 @@ class TFrmFlechir : public TFenetreAffichage {
   TTemps TempsAffiche() const { return sbLastBt; }
   TMode BoiteModeActive() const { return boiteModeActive_; }
   std::string TexteLigneStatut() const { return LigneStatut.get_text(); }
-  // The sentence form whose window is open, or fAffirmative.
-  TForme FormeOuverte() const { return formeOuverte_; }
 
   Gtk::EventBox pnlScreen;
   Gtk::HBox pnlTop;

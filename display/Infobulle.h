@@ -12,7 +12,6 @@ class TInfobulle : public Gtk::Window {
   TInfobulle();
   void Colorer(TCouleurRvb fond, TCouleurRvb texte);
   void Texte(const std::string& texte) { etiquette_.set_text(texte); }
-  std::string Texte() const { return etiquette_.get_text(); }
 
  private:
   Gtk::EventBox fond_;
