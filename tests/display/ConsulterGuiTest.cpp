@@ -3,6 +3,7 @@
 // keys, options and display switching; the sentence-form window.
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -108,6 +109,16 @@ void DonnerFocus(Gtk::Window& fenetre) {
   gtk_main_do_event(e);
   gdk_event_free(e);
   Traiter();
+}
+
+// A picture of the window once the X server has drawn it.
+void Photographier(Gtk::Window& fenetre, const std::string& nom) {
+  for (int i = 0; i < 5; ++i) {
+    gdk_display_sync(gdk_display_get_default());
+    Traiter();
+    ::usleep(20000);
+  }
+  Capturer(fenetre, nom);
 }
 
 // The hint of a tool button, which its inner button carries.
@@ -227,30 +238,30 @@ TEST_F(Consulter, Captures) {
   DansLaSelection([&](TFrmSelVb& s) {
     s.EdSelVerb.set_text("aimer");
     Touche(s, GDK_v, GDK_MOD1_MASK);
-    Capturer(s, "selection");
+    Photographier(s, "selection");
     Touche(s, GDK_v, GDK_MOD1_MASK);
     Touche(s, GDK_s, GDK_MOD1_MASK);
-    Capturer(s, "selection-criteres");
+    Photographier(s, "selection-criteres");
     Touche(s, GDK_s, GDK_MOD1_MASK);
     Valider<TFrmFlechir>(s, "aimer", [&](TFrmFlechir& f) {
-      Capturer(f, "temps-aimer");
-      Dans<TFrmFormeDes>([&] { Touche(f, GDK_F8); }, [&](TFrmFormeDes& d) { Capturer(d, "forme-interrogative"); });
+      Photographier(f, "temps-aimer");
+      Dans<TFrmFormeDes>([&] { Touche(f, GDK_F8); }, [&](TFrmFormeDes& d) { Photographier(d, "forme-interrogative"); });
     });
-    Valider<TFrmFlechir>(s, "pleuvoir", [&](TFrmFlechir& f) { Capturer(f, "temps-pleuvoir"); });
+    Valider<TFrmFlechir>(s, "pleuvoir", [&](TFrmFlechir& f) { Photographier(f, "temps-pleuvoir"); });
     ParamGeneral.Affichage = dcMode;
     Valider<TFrmFlexMode>(s, "se laver", [&](TFrmFlexMode& m) {
       Touche(m, GDK_F7);
-      Capturer(m, "mode-se-laver-negative");
+      Photographier(m, "mode-se-laver-negative");
       Touche(m, GDK_v, GDK_MOD1_MASK);
-      Capturer(m, "mode-se-laver-information");
+      Photographier(m, "mode-se-laver-information");
     });
-    Valider<TFrmFlexMode>(s, "pleuvoir", [&](TFrmFlexMode& m) { Capturer(m, "mode-pleuvoir"); });
+    Valider<TFrmFlexMode>(s, "pleuvoir", [&](TFrmFlexMode& m) { Photographier(m, "mode-pleuvoir"); });
     ParamGeneral.Affichage = dcGlobal;
     Valider<TFrmFlexGlobale>(s, "aller", [&](TFrmFlexGlobale& g) {
       Touche(g, GDK_F11);
-      Capturer(g, "globale-aller-feminin");
+      Photographier(g, "globale-aller-feminin");
     });
-    Valider<TFrmFlexGlobale>(s, "pleuvoir", [&](TFrmFlexGlobale& g) { Capturer(g, "globale-pleuvoir"); });
+    Valider<TFrmFlexGlobale>(s, "pleuvoir", [&](TFrmFlexGlobale& g) { Photographier(g, "globale-pleuvoir"); });
   });
 }
 
@@ -359,7 +370,7 @@ TEST_F(Consulter, ChoixMorphologique) {
           EXPECT_EQ(m.cbVerbe.get_active_text(), "1- forme en ..ai..");
           m.cbVerbe.set_active(1);
           EXPECT_EQ(m.cbVerbe.get_active_text(), "2- forme en ..ay..");
-          Capturer(m, "choix-morphologique");
+          Photographier(m, "choix-morphologique");
           Cliquer(m.btnCancel);
         });
     EXPECT_FALSE(temps_->get_visible()) << "cancelled: nothing is displayed";
