@@ -684,8 +684,15 @@ TEST_F(Consulter, FenetreParMode) {
 
 TEST_F(Consulter, FenetreGlobale) {
   ParamGeneral.Affichage = dcGlobal;
+  principale_->move(700, 500);
   DansLaSelection([&](TFrmSelVb& s) {
     Valider<TFrmFlexGlobale>(s, "aimer", [&](TFrmFlexGlobale& g) {
+      int x = 0, y = 0, largeur = 0, hauteur = 0;
+      g.get_position(x, y);
+      g.get_size(largeur, hauteur);
+      const Glib::RefPtr<Gdk::Screen> ecran = g.get_screen();
+      EXPECT_LE(x + largeur, ecran->get_width()) << "the display stays on the screen";
+      EXPECT_LE(y + hauteur, ecran->get_height());
       EXPECT_EQ(Lignes(g.Memo(TpImpPre)), (TLignes{"aime", "aimons", "aimez", "", "", ""}));
       EXPECT_EQ(Lignes(g.Memo(TpParPas)), (TLignes{"aimé", "aimée", "aimés", "aimées", "ayant aimé", ""}));
       EXPECT_EQ(g.IndiceMemo(TpInfPre), "");
