@@ -13,6 +13,7 @@
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/Orthographe.h"
 #include "display/AffichageModes.h"
+#include "display/Constructions.h"
 #include "display/FrmFlexionGlobale.h"
 #include "display/FrmFlexionMode.h"
 #include "display/FrmFlexionTemps.h"
@@ -410,6 +411,10 @@ TEST_F(Consulter, ListeRechercheIncrementaleEtResume) {
     EXPECT_EQ(s.ZnGroupe.get_text(), "1");
     EXPECT_EQ(s.ZnAux.get_text(), "être");
     EXPECT_EQ(s.ZnNotes.get_text(), "essentiellement pronominal");
+    TInfoVerbe absente;
+    ChercherVerbe(absente, "absenter (s')");
+    ASSERT_NE(absente.Param.Complement, 0) << "s'absenter has its constructions";
+    EXPECT_EQ(s.RichEdit1.get_buffer()->get_text(), LignesConstructions(absente.Param.Complement));
     DonnerFocus(s);
     s.lstbVerbe.grab_focus();
     Touche(s, GDK_Down);
