@@ -208,11 +208,7 @@ void TFrmPref::btnValidateClick() {
 }
 
 bool TFrmPref::ApercuTouche(GdkEventKey* touche) {
-  if (EstControle(touche, GDK_q)) {
-    Tag = DemandeQuitter;
-    Fermer(mrCancel);
-    return true;
-  }
+  if (ToucheQuitter(touche)) return true;
   if (touche->keyval == GDK_Escape) {
     Fermer(mrCancel);
     return true;

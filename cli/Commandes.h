@@ -1,6 +1,7 @@
 // The commands of tarnel-cli; each returns the process exit status.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@ using TArguments = std::vector<std::string>;
 
 // Loads and sorts the lexicon from the program folder; false (message printed) on failure.
 bool PreparerLexique();
+// Calls `traiter` for each text given, or, when none is, for each non-empty line of
+// standard input.
+void PourChaqueEntree(const std::vector<std::string>& textes, const std::function<void(const std::string&)>& traiter);
 
 int CommandeLister(const TArguments& arguments);
 int CommandeConjuguer(const TArguments& arguments);

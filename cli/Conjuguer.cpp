@@ -126,11 +126,6 @@ int CommandeConjuguer(const TArguments& arguments) {
       refus = true;
     }
   };
-  if (verbes.empty()) {
-    for (std::string ligne; std::getline(std::cin, ligne);)
-      if (!ligne.empty()) traiter(ligne);
-  } else {
-    for (const std::string& v : verbes) traiter(v);
-  }
+  PourChaqueEntree(verbes, traiter);
   return refus ? 2 : 0;
 }

@@ -76,11 +76,6 @@ int CommandeInfos(const TArguments& arguments) {
     premier = false;
     EcrireResume(ResumeVerbe(VerbeCourant), EstVerbeReference(VerbeCourant), sortie);
   };
-  if (verbes.empty()) {
-    for (std::string ligne; std::getline(std::cin, ligne);)
-      if (!ligne.empty()) traiter(ligne);
-  } else {
-    for (const std::string& v : verbes) traiter(v);
-  }
+  PourChaqueEntree(verbes, traiter);
   return refus ? 2 : 0;
 }

@@ -67,12 +67,6 @@ int CommandeRechercher(const TArguments& arguments) {
       EcrireTsv(forme, sortie);
     }
   };
-  if (formes.empty()) {
-    std::ios::sync_with_stdio(false);  // standard input is read by lines only through std::cin
-    for (std::string ligne; std::getline(std::cin, ligne);)
-      if (!ligne.empty()) rechercher(ligne);
-  } else {
-    for (const std::string& f : formes) rechercher(f);
-  }
+  PourChaqueEntree(formes, rechercher);
   return introuvable ? 1 : 0;
 }

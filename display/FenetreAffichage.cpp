@@ -213,11 +213,7 @@ bool TFenetreAffichage::ApercuTouche(GdkEventKey* touche) {
     Fermer();
     return true;
   }
-  if (EstControle(touche, GDK_q)) {
-    Tag = DemandeQuitter;
-    Fermer();
-    return true;
-  }
+  if (ToucheQuitter(touche)) return true;
   if (EstControle(touche, GDK_m)) {
     PopupShowDes.OuvrirSur(CoinMenu());
     return true;

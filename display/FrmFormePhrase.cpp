@@ -22,11 +22,7 @@ TFrmFormeDes::TFrmFormeDes() {
 }
 
 bool TFrmFormeDes::ApercuTouche(GdkEventKey* touche) {
-  if (EstControle(touche, GDK_q)) {
-    Tag = DemandeQuitter;
-    Fermer();
-    return true;
-  }
+  if (ToucheQuitter(touche)) return true;
   if (touche->keyval == GDK_Escape || touche->keyval == ToucheFermeture) {
     Fermer();
     return true;

@@ -62,11 +62,7 @@ void TFrmSelMorph::btnValidateClick() {
 }
 
 bool TFrmSelMorph::ApercuTouche(GdkEventKey* touche) {
-  if (EstControle(touche, GDK_q)) {
-    Tag = DemandeQuitter;
-    Fermer(mrCancel);
-    return true;
-  }
+  if (ToucheQuitter(touche)) return true;
   if (touche->keyval == GDK_Escape) {
     Fermer(mrCancel);
     return true;

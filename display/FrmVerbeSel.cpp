@@ -427,11 +427,7 @@ bool TFrmSelVb::on_key_release_event(GdkEventKey* touche) {
 }
 
 bool TFrmSelVb::ApercuTouche(GdkEventKey* touche) {
-  if (EstControle(touche, GDK_q)) {
-    Tag = DemandeQuitter;
-    Fermer();
-    return true;
-  }
+  if (ToucheQuitter(touche)) return true;
   if (EstControle(touche, GDK_m)) {
     PopUpShowDes.OuvrirSur(pnlScreen);
     return true;

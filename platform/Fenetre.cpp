@@ -107,6 +107,13 @@ bool TFenetre::AppliquerDemandeQuitter(const TFenetre& appelee) {
   return true;
 }
 
+bool TFenetre::ToucheQuitter(const GdkEventKey* touche) {
+  if (!EstControle(touche, GDK_q)) return false;
+  Tag = DemandeQuitter;
+  Fermer(mrCancel);
+  return true;
+}
+
 bool TFenetre::ApercuTouche(GdkEventKey*) { return false; }
 
 void TFenetre::MontrerIndice(const std::string& indice) { ChangerIndice(indice); }

@@ -43,6 +43,8 @@ class TFenetre : public Gtk::Window {
   // After a modal window returns: when it asked for the end of the program, this window
   // takes the request over and closes too. True when it did.
   bool AppliquerDemandeQuitter(const TFenetre& appelee);
+  // Ctrl+Q: the window asks for the end of the program and closes. True when the key was it.
+  bool ToucheQuitter(const GdkEventKey* touche);
 
   // The main window's closing when the application terminates.
   virtual void FermerApplication() {}
