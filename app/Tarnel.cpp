@@ -20,6 +20,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Placement.h"
 #include "platform/Processus.h"
+#include "search/FrmDlgDesToInf.h"
 
 std::string TexteStatut;
 TOptionTest TestEnCours = otId;
@@ -105,7 +106,7 @@ struct TFrmTarnel::TArticleMenu {
 const TFrmTarnel::TArticleMenu TFrmTarnel::Menu[] = {
     {"mmTarnel", nullptr, "&Tarnel", GDK_v, nullptr, 1, nullptr},
     {"mmiConsulter", "mmTarnel", "C&onsulter", GDK_o, rshintconsulter, 4, &TFrmTarnel::mmiConsulterClick},
-    {"mmiRechercher", "mmTarnel", "&Rechercher", GDK_r, rshintrechercher, 45, nullptr},
+    {"mmiRechercher", "mmTarnel", "&Rechercher", GDK_r, rshintrechercher, 45, &TFrmTarnel::mmiRechercherClick},
     {"N2", "mmTarnel", "-", 0, nullptr, 0, nullptr},
     {"mmiPreference", "mmTarnel", "&Préférences", GDK_p, rshintpreference, 59, &TFrmTarnel::mmiPreferenceClick},
     {"mmiQuitter", "mmTarnel", "&Quitter", GDK_q, rshintquitter, 7, &TFrmTarnel::mmiQuitterClick},
@@ -344,6 +345,13 @@ void TFrmTarnel::mmiHelpSearchClick() {
 void TFrmTarnel::mmiConsulterClick() {
   FrmSelVb->MontrerModal();
   AppliquerDemandeQuitter(*FrmSelVb);
+}
+
+void TFrmTarnel::mmiRechercherClick() {
+  FrmDesToInf->FenetreAppelante = this;
+  LigneStatut.set_text(TexteStatut);
+  FrmDesToInf->MontrerModal();  // its closing empties it
+  AppliquerDemandeQuitter(*FrmDesToInf);
 }
 
 void TFrmTarnel::mmiPreferenceClick() {

@@ -88,6 +88,7 @@ class TFrmTarnel : public TFenetre {
   void frmShow();
 
   void mmiConsulterClick();
+  void mmiRechercherClick();
   void mmiPreferenceClick();
   void mmiQuitterClick();
   void mmiHelpIndexClick();

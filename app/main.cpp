@@ -16,6 +16,8 @@
 #include "platform/DossierProgramme.h"
 #include "platform/Processus.h"
 #include "platform/UtilsFrm.h"
+#include "search/FrmDlgDesToInf.h"
+#include "search/FrmVbSearchOpt.h"
 
 namespace {
 
@@ -41,16 +43,20 @@ int main(int argc, char** argv) {
   std::optional<TFrmSplash> splash(std::in_place);
   std::unique_ptr<TFrmTarnel> frmTarnel;
   std::unique_ptr<TFrmSelVb> frmSelVb;
+  std::unique_ptr<TFrmVbSearchOption> frmVbSearchOption;
+  std::unique_ptr<TFrmDesToInf> frmDesToInf;
   std::unique_ptr<TFrmFlexMode> frmFlexMode;
   std::unique_ptr<TFrmFlexGlobale> frmFlexGlobale;
   std::unique_ptr<TFrmFlechir> frmFlechir;
   std::unique_ptr<TFrmPref> frmPref;
   try {
     // The long-lived windows, in their order; the main window first, since it loads the
-    // settings and the lexicon the others rely on. The search, exercise and reverse lookup
-    // windows take their places between the selection window and the mood window.
+    // settings and the lexicon the others rely on. The exercise windows take their places
+    // between the search dialog and the reverse lookup window.
     frmTarnel = std::make_unique<TFrmTarnel>(DossierProgramme());
     frmSelVb = std::make_unique<TFrmSelVb>();
+    frmVbSearchOption = std::make_unique<TFrmVbSearchOption>();
+    frmDesToInf = std::make_unique<TFrmDesToInf>();
     frmFlexMode = std::make_unique<TFrmFlexMode>();
     frmFlexGlobale = std::make_unique<TFrmFlexGlobale>();
     frmFlechir = std::make_unique<TFrmFlechir>();

@@ -11,6 +11,7 @@
 #include "display/OptionsAffichage.h"
 #include "lexicon/DescriptionVerbe.h"
 #include "platform/Placement.h"
+#include "search/FrmDlgDesToInf.h"
 
 const char* const rshintquittervb = "Quitter";
 const char* const rshintinfovb = "Caractéristiques du verbe";
@@ -268,11 +269,14 @@ void TFenetreAffichage::on_show() {
 
 bool TFenetreAffichage::on_configure_event(GdkEventConfigure* evenement) {
   const bool resultat = TFenetre::on_configure_event(evenement);
-  // The selection window stays under the display (and the main window under it).
-  if (FenetreRattachee && FenetreRattachee != FenetrePrincipale() && get_visible()) {
+  if (!FenetreRattachee || !get_visible()) return resultat;
+  if (FenetreRattachee != FenetrePrincipale()) {
+    // The selection window stays under the display (and the main window under it).
     int gauche = 0, haut = 0;
     get_position(gauche, haut);
     FenetreRattachee->move(gauche, haut);
+  } else if (FrmDesToInf && FrmDesToInf->get_visible()) {
+    FrmDesToInf->CentrerSurAffichage(*this);  // the reverse lookup asked for this display
   }
   return resultat;
 }

@@ -20,6 +20,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Placement.h"
 #include "search/FiltreVerbes.h"
+#include "search/FrmVbSearchOpt.h"
 #include "search/LibellesCriteres.h"
 
 const char* const rsmesslignestatutselverb = "Sélectionnez un verbe.";
@@ -92,8 +93,7 @@ TFrmSelVb::TFrmSelVb()
   }
   tlbSelVerbe.set_toolbar_style(Gtk::TOOLBAR_ICONS);
   tlbSelVerbe.set_show_arrow(false);
-  // The search dialog is not part of the program yet: its button stays greyed out.
-  ToolBtSelection.set_sensitive(false);
+  ToolBtSelection.signal_clicked().connect([this] { SbtSearchClick(); });
   ToolBtListe.signal_clicked().connect([this] { WholeListBoxVerb(); });
   ToolBtInfoVerbe.signal_clicked().connect([this] { ClickToolBtInfoVerbe(); });
   ToolBtGrep.signal_clicked().connect([this] { ClickToolBtGrep(); });
@@ -353,6 +353,15 @@ void TFrmSelVb::WholeListBoxVerb() {
   AfficherCriteres();
 }
 
+void TFrmSelVb::SbtSearchClick() {
+  CacherResume();
+  LigneStatut.set_text("");
+  FrmVbSearchOption->FenetreAppelante = this;
+  if (FrmVbSearchOption->MontrerModal() == mrOk) FiltrerListeVerbes();
+  if (AppliquerDemandeQuitter(*FrmVbSearchOption)) return;
+  LigneStatut.set_text(rsmesslignestatutselverb);
+}
+
 void TFrmSelVb::Selectionner(int position) {
   const Gtk::TreePath chemin(std::to_string(position));
   selectionParProgramme_ = true;
@@ -445,7 +454,8 @@ bool TFrmSelVb::ApercuTouche(GdkEventKey* touche) {
       WholeListBoxVerb();
       return true;
     case GDK_r:
-      return true;  // the search dialog is not part of the program yet
+      SbtSearchClick();
+      return true;
     case GDK_s:
       ClickToolBtGrep();
       return true;

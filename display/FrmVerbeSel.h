@@ -78,6 +78,8 @@ class TFrmSelVb : public TFenetre {
   void CacherResume();
   void ClickToolBtInfoVerbe();
   void ClickToolBtGrep() { pnlGrep.set_visible(!pnlGrep.get_visible()); }
+  // The search dialog, and the list refilled under the criteria it returns.
+  void SbtSearchClick();
   void WholeListBoxVerb();
   void RemplirListe(std::vector<int> indices);
   void Selectionner(int position);

@@ -24,6 +24,13 @@ inline constexpr std::array<std::string_view, 4> lbauxiliaires = {"avoir", "avoi
 inline constexpr std::array<std::string_view, AttributsRecherches.size()> lbattributs = {
     "transitif direct", "transitif indirect", "intransitif", "essentiellement pronominal", "défectif", "impersonnel"};
 
+// The three frequency lists, in the order of FrequencesRecherchees.
+inline constexpr std::string_view rslbfrequencedfg = "Dictionnaire fondamental de la langue française";
+inline constexpr std::string_view rslbfrequenceenf = "Liste Education nationale française";
+inline constexpr std::string_view rslbfrequenceedb = "Echelle orthographique Dubois-Buyse";
+inline constexpr std::array<std::string_view, FrequencesRecherchees.size()> LibellesFrequences = {
+    rslbfrequencedfg, rslbfrequenceenf, rslbfrequenceedb};
+
 // The labels of the criteria panel pnlGrep, named after them.
 struct TLibellesCriteres {
   std::string gLbGroupe;

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "app/FichierParametres.h"  // TCouleurRvb
 #include "search/RechercheInfinitif.h"
 
 inline constexpr std::string_view rsunmot = "Vous devez entrer au moins un mot";
@@ -38,8 +38,5 @@ std::string MessageRecherche(int code);
 // "Actif : Indicatif Présent à la 1° personne du singulier".
 std::string LigneDetail(const TInfoDesinence& entree);
 
-struct TCouleurRvb {
-  std::uint8_t Rouge, Vert, Bleu;
-};
 // The background of the details, by the voice of the entry shown last.
 inline constexpr std::array<TCouleurRvb, 3> CouleursVoix = {{{0, 128, 0}, {0, 0, 255}, {255, 0, 0}}};

@@ -147,7 +147,7 @@ TEST_F(TarnelGui, MenuLegendesRaccourcisEtIndices) {
   const TArticle articles[] = {
       {"mmTarnel", "_Tarnel", "Ctrl+V", "", true},
       {"mmiConsulter", "C_onsulter", "Ctrl+O", "Consulter et conjuguer", true},
-      {"mmiRechercher", "_Rechercher", "Ctrl+R", "Rechercher l'infinitif d'un verbe", false},
+      {"mmiRechercher", "_Rechercher", "Ctrl+R", "Rechercher l'infinitif d'un verbe", true},
       {"mmiPreference", "_Préférences", "Ctrl+P", "Définir les préférences", true},
       {"mmiQuitter", "_Quitter", "Ctrl+Q", "Sortie du logiciel", true},
       {"mmTest", "_Test", "", "", true},

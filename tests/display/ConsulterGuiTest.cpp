@@ -3,9 +3,7 @@
 // keys, options and display switching; the sentence-form window.
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "app/FichierParametres.h"
@@ -24,53 +22,16 @@
 #include "display/Memo.h"
 #include "display/SelectionVerbe.h"
 #include "lexicon/DescriptionVerbe.h"
-#include "lexicon/FormatLexique.h"
 #include "lexicon/Lexique.h"
 #include "lexicon/Texte.h"
 #include "search/LibellesCriteres.h"
 #include "search/ParamGrep.h"
-#include "tests/support/DossierTemporaire.h"
 #include "tests/support/Gui.h"
+#include "tests/support/Programme.h"
 
 namespace {
 
 using TLignes = std::array<std::string, 6>;
-
-// A button event in the list's rows (row 0 first): a click, a double click, or a press
-// or release alone.
-enum TClic { Clic, DoubleClic, Appui, Relache };
-void CliquerLigne(Gtk::TreeView& liste, int ligne, guint bouton, TClic clic = Clic) {
-  Gdk::Rectangle cellule;
-  liste.get_cell_area(Gtk::TreePath(std::to_string(ligne)), *liste.get_column(0), cellule);
-  std::vector<GdkEventType> types;
-  switch (clic) {
-    case Clic:
-      types = {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE};
-      break;
-    case DoubleClic:
-      types = {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE, GDK_BUTTON_PRESS, GDK_2BUTTON_PRESS, GDK_BUTTON_RELEASE};
-      break;
-    case Appui:
-      types = {GDK_BUTTON_PRESS};
-      break;
-    case Relache:
-      types = {GDK_BUTTON_RELEASE};
-      break;
-  }
-  for (GdkEventType type : types) {
-    GdkEvent* e = gdk_event_new(type);
-    e->button.window = GDK_WINDOW(g_object_ref(liste.get_bin_window()->gobj()));
-    e->button.send_event = TRUE;
-    e->button.time = GDK_CURRENT_TIME;
-    e->button.x = cellule.get_x() + 10;
-    e->button.y = cellule.get_y() + cellule.get_height() / 2.0;
-    e->button.button = bouton;
-    e->button.device = gdk_device_get_core_pointer();
-    gtk_main_do_event(e);
-    gdk_event_free(e);
-  }
-  Traiter();
-}
 
 // A drag on the control, by (dx, dy) pixels.
 void Glisser(Gtk::Widget& controle, int dx, int dy) {
@@ -112,16 +73,6 @@ void DonnerFocus(Gtk::Window& fenetre) {
   Traiter();
 }
 
-// A picture of the window once the X server has drawn it.
-void Photographier(Gtk::Window& fenetre, const std::string& nom) {
-  for (int i = 0; i < 5; ++i) {
-    gdk_display_sync(gdk_display_get_default());
-    Traiter();
-    ::usleep(20000);
-  }
-  Capturer(fenetre, nom);
-}
-
 // The hint of a tool button, which its inner button carries.
 std::string Indice(Gtk::ToolItem& outil) { return outil.get_child()->get_tooltip_text(); }
 
@@ -130,87 +81,8 @@ bool EstBleu(Gtk::Widget& controle) {
   return c.get_red() == 0 && c.get_green() == 0 && c.get_blue() == 65535;
 }
 
-class Consulter : public ::testing::Test {
+class Consulter : public TProgrammeGui {
  protected:
-  void SetUp() override {
-    ParamGeneral = {};
-    ParamDivers = {};
-    AfficherCaracteres = false;
-    NouvelleOrthographe = false;
-    ChoisirAccentInversion(false);
-    GenrePronom = 0;
-    OrdrePronoms = true;
-    CriteresRecherche = CriteresParDefaut;
-    CriteresAppliques = {};
-    const std::filesystem::path lexique = std::filesystem::path(TARNEL_DOSSIER_PROGRAMME) / NomFichierLexique;
-    std::filesystem::copy_file(lexique, std::filesystem::path(dossier_.Chemin()) / NomFichierLexique);
-    principale_ = std::make_unique<TFrmTarnel>(dossier_.Chemin());
-    selection_ = std::make_unique<TFrmSelVb>();
-    mode_ = std::make_unique<TFrmFlexMode>();
-    globale_ = std::make_unique<TFrmFlexGlobale>();
-    temps_ = std::make_unique<TFrmFlechir>();
-    messages_.Liste.clear();  // the missing help file
-    // The pointer out of the windows: no control is highlighted.
-    gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), 1279, 1023);
-    principale_->move(0, 0);
-    principale_->show();
-    Traiter();
-  }
-
-  void TearDown() override {
-    temps_.reset();
-    globale_.reset();
-    mode_.reset();
-    selection_.reset();
-    principale_.reset();
-    Traiter();
-  }
-
-  // Runs the steps in the next window of type T once it shows (it may open only when the
-  // window of the current step has closed), then closes it if the steps did not.
-  template <typename T>
-  static void QuandOuverte(std::function<void(T&)> etapes, bool& vue, int essais = 300) {
-    auto etape = [etapes = std::move(etapes), &vue, essais]() mutable {
-      T* f = FenetreOuverte<T>();
-      if (!f) {
-        // Not yet: again a little later, so that waiting leaves the loop idle.
-        if (essais > 0) QuandOuverte<T>(std::move(etapes), vue, essais - 1);
-        return;
-      }
-      vue = true;
-      Traiter();
-      etapes(*f);
-      if (f->get_visible()) f->Fermer(mrCancel);
-    };
-    if (essais == 300)
-      EnsuitePendantModal(std::move(etape));
-    else
-      Glib::signal_timeout().connect_once(std::move(etape), 10, Glib::PRIORITY_LOW);
-  }
-  // Runs the steps in the window of type T that `ouvrir` opens.
-  template <typename T>
-  void Dans(const std::function<void()>& ouvrir, std::function<void(T&)> etapes) {
-    bool ouverte = false;
-    QuandOuverte<T>(std::move(etapes), ouverte);
-    ouvrir();
-    EXPECT_TRUE(ouverte) << typeid(T).name();
-  }
-
-  // The selection window, opened with Ctrl+O.
-  void DansLaSelection(const std::function<void(TFrmSelVb&)>& etapes) {
-    Dans<TFrmSelVb>([&] { Touche(*principale_, GDK_o, GDK_CONTROL_MASK); }, etapes);
-  }
-  // Types the verb and validates it with Enter; the display opened runs the steps.
-  template <typename T>
-  void Valider(TFrmSelVb& s, const std::string& verbe, const std::function<void(T&)>& etapes) {
-    Dans<T>(
-        [&] {
-          s.EdSelVerb.set_text(verbe);
-          Touche(s, GDK_Return);
-        },
-        etapes);
-  }
-
   static TLignes Lignes(Gtk::TextView& memo) {
     TLignes lignes;
     for (int k = 0; k < 6; ++k) lignes[static_cast<std::size_t>(k)] = LigneMemo(memo, k);
@@ -225,44 +97,36 @@ class Consulter : public ::testing::Test {
   // The line as a user reads it, without the column padding.
   static std::string Ligne(Gtk::TextView& memo, int ligne) { return CompacterForme(LigneMemo(memo, ligne)); }
   static std::string Titre(TFrmFlechir& f) { return static_cast<Gtk::Label*>(f.gbCnj.get_label_widget())->get_text(); }
-
-  TDossierTemporaire dossier_;
-  TMessagesVus messages_;
-  std::unique_ptr<TFrmTarnel> principale_;
-  std::unique_ptr<TFrmSelVb> selection_;
-  std::unique_ptr<TFrmFlexMode> mode_;
-  std::unique_ptr<TFrmFlexGlobale> globale_;
-  std::unique_ptr<TFrmFlechir> temps_;
 };
 
 TEST_F(Consulter, Captures) {
   DansLaSelection([&](TFrmSelVb& s) {
     s.EdSelVerb.set_text("aimer");
     Touche(s, GDK_v, GDK_MOD1_MASK);
-    Photographier(s, "selection");
+    Capturer(s, "selection");
     Touche(s, GDK_v, GDK_MOD1_MASK);
     Touche(s, GDK_s, GDK_MOD1_MASK);
-    Photographier(s, "selection-criteres");
+    Capturer(s, "selection-criteres");
     Touche(s, GDK_s, GDK_MOD1_MASK);
     Valider<TFrmFlechir>(s, "aimer", [&](TFrmFlechir& f) {
-      Photographier(f, "temps-aimer");
-      Dans<TFrmFormeDes>([&] { Touche(f, GDK_F8); }, [&](TFrmFormeDes& d) { Photographier(d, "forme-interrogative"); });
+      Capturer(f, "temps-aimer");
+      Dans<TFrmFormeDes>([&] { Touche(f, GDK_F8); }, [&](TFrmFormeDes& d) { Capturer(d, "forme-interrogative"); });
     });
-    Valider<TFrmFlechir>(s, "pleuvoir", [&](TFrmFlechir& f) { Photographier(f, "temps-pleuvoir"); });
+    Valider<TFrmFlechir>(s, "pleuvoir", [&](TFrmFlechir& f) { Capturer(f, "temps-pleuvoir"); });
     ParamGeneral.Affichage = dcMode;
     Valider<TFrmFlexMode>(s, "se laver", [&](TFrmFlexMode& m) {
       Touche(m, GDK_F7);
-      Photographier(m, "mode-se-laver-negative");
+      Capturer(m, "mode-se-laver-negative");
       Touche(m, GDK_v, GDK_MOD1_MASK);
-      Photographier(m, "mode-se-laver-information");
+      Capturer(m, "mode-se-laver-information");
     });
-    Valider<TFrmFlexMode>(s, "pleuvoir", [&](TFrmFlexMode& m) { Photographier(m, "mode-pleuvoir"); });
+    Valider<TFrmFlexMode>(s, "pleuvoir", [&](TFrmFlexMode& m) { Capturer(m, "mode-pleuvoir"); });
     ParamGeneral.Affichage = dcGlobal;
     Valider<TFrmFlexGlobale>(s, "aller", [&](TFrmFlexGlobale& g) {
       Touche(g, GDK_F11);
-      Photographier(g, "globale-aller-feminin");
+      Capturer(g, "globale-aller-feminin");
     });
-    Valider<TFrmFlexGlobale>(s, "pleuvoir", [&](TFrmFlexGlobale& g) { Photographier(g, "globale-pleuvoir"); });
+    Valider<TFrmFlexGlobale>(s, "pleuvoir", [&](TFrmFlexGlobale& g) { Capturer(g, "globale-pleuvoir"); });
   });
 }
 
@@ -371,7 +235,7 @@ TEST_F(Consulter, ChoixMorphologique) {
           EXPECT_EQ(m.cbVerbe.get_active_text(), "1- forme en ..ai..");
           m.cbVerbe.set_active(1);
           EXPECT_EQ(m.cbVerbe.get_active_text(), "2- forme en ..ay..");
-          Photographier(m, "choix-morphologique");
+          Capturer(m, "choix-morphologique");
           Cliquer(m.btnCancel);
         });
     EXPECT_FALSE(temps_->get_visible()) << "cancelled: nothing is displayed";
@@ -455,7 +319,6 @@ TEST_F(Consulter, PanneauDesCriteresEtMenuDesAffichages) {
     EXPECT_EQ(s.gLbForme.get_text(), "aucune");
     Cliquer(*dynamic_cast<Gtk::Button*>(s.ToolBtGrep.get_child()));
     EXPECT_FALSE(s.pnlGrep.get_visible());
-    EXPECT_FALSE(s.ToolBtSelection.is_sensitive()) << "the search dialog is not there yet";
 
     Touche(s, GDK_m, GDK_CONTROL_MASK);
     ASSERT_TRUE(s.PopUpShowDes.get_visible());

@@ -85,6 +85,38 @@ void Cliquer(Gtk::Button& bouton) {
   Traiter();
 }
 
+void CliquerLigne(Gtk::TreeView& liste, int ligne, guint bouton, TClic clic) {
+  Gdk::Rectangle cellule;
+  liste.get_cell_area(Gtk::TreePath(std::to_string(ligne)), *liste.get_column(0), cellule);
+  std::vector<GdkEventType> types;
+  switch (clic) {
+    case Clic:
+      types = {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE};
+      break;
+    case DoubleClic:
+      types = {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE, GDK_BUTTON_PRESS, GDK_2BUTTON_PRESS, GDK_BUTTON_RELEASE};
+      break;
+    case Appui:
+      types = {GDK_BUTTON_PRESS};
+      break;
+    case Relache:
+      types = {GDK_BUTTON_RELEASE};
+      break;
+  }
+  for (GdkEventType type : types) {
+    GdkEvent* e = gdk_event_new(type);
+    e->button.window = GDK_WINDOW(g_object_ref(liste.get_bin_window()->gobj()));
+    e->button.send_event = TRUE;
+    e->button.time = GDK_CURRENT_TIME;
+    e->button.x = cellule.get_x() + 10;
+    e->button.y = cellule.get_y() + cellule.get_height() / 2.0;
+    e->button.button = bouton;
+    e->button.device = gdk_device_get_core_pointer();
+    Envoyer(e);
+  }
+  Traiter();
+}
+
 void Survoler(Gtk::Widget& controle) {
   GdkWindow* fenetre =
       GTK_IS_BUTTON(controle.gobj()) ? GTK_BUTTON(controle.gobj())->event_window : controle.get_window()->gobj();
@@ -134,7 +166,11 @@ TMessagesVus::~TMessagesVus() { SubstituerBoiteMessage({}); }
 void Capturer(Gtk::Window& fenetre, const std::string& nom) {
   const char* dossier = std::getenv("TARNEL_CAPTURES");
   if (!dossier || !fenetre.get_window()) return;
-  Traiter();
+  for (int i = 0; i < 5; ++i) {
+    gdk_display_sync(gdk_display_get_default());
+    Traiter();
+    ::usleep(20000);
+  }
   fenetre.get_window()->process_updates(true);
   Traiter();
   int largeur = 0, hauteur = 0;

@@ -2,8 +2,11 @@
 // event functions, the message box seam, steps run inside a modal window, screenshots.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/BoiteMessage.h"
@@ -18,6 +21,10 @@ bool Attendre(const std::function<bool()>& condition);
 void Touche(Gtk::Window& fenetre, guint touche, guint etat = 0);
 // A left click in the middle of a button (push, check or radio).
 void Cliquer(Gtk::Button& bouton);
+// A button event in a list's rows (row 0 first): a click, a double click, or a press or
+// release alone.
+enum TClic { Clic, DoubleClic, Appui, Relache };
+void CliquerLigne(Gtk::TreeView& liste, int ligne, guint bouton, TClic clic = Clic);
 // The pointer enters a control.
 void Survoler(Gtk::Widget& controle);
 
@@ -31,6 +38,37 @@ T* FenetreOuverte() {
     if (auto* f = dynamic_cast<T*>(w); f && f->get_visible()) return f;
   return nullptr;
 }
+// Runs the steps in the next window of type T once it shows, then closes it if the steps
+// did not. The window may open only when the one of the current step has closed: the wait
+// retries on a timer, which leaves the loop idle. `vue` tells whether it showed.
+inline constexpr int EssaisOuverture = 300;  // three seconds
+template <typename T>
+void QuandOuverte(std::function<void(T&)> etapes, bool& vue, int essais = EssaisOuverture) {
+  auto etape = [etapes = std::move(etapes), &vue, essais]() mutable {
+    T* f = FenetreOuverte<T>();
+    if (!f) {
+      if (essais > 0) QuandOuverte<T>(std::move(etapes), vue, essais - 1);
+      return;
+    }
+    vue = true;
+    Traiter();
+    etapes(*f);
+    if (f->get_visible()) f->Fermer(mrCancel);
+  };
+  if (essais == EssaisOuverture)
+    EnsuitePendantModal(std::move(etape));
+  else
+    Glib::signal_timeout().connect_once(std::move(etape), 10, Glib::PRIORITY_LOW);
+}
+// Runs the steps in the window of type T that `ouvrir` opens.
+template <typename T>
+void Dans(const std::function<void()>& ouvrir, std::function<void(T&)> etapes) {
+  bool ouverte = false;
+  QuandOuverte<T>(std::move(etapes), ouverte);
+  ouvrir();
+  EXPECT_TRUE(ouverte) << typeid(T).name();
+}
+
 // Every label text and every button caption inside a widget, in order.
 std::vector<std::string> Textes(Gtk::Widget& racine);
 Gtk::Button* BoutonLegende(Gtk::Widget& racine, const std::string& legende);
@@ -44,5 +82,6 @@ class TMessagesVus {
   TModalResult Reponse;
 };
 
-// Saves a PNG of the window in $TARNEL_CAPTURES when that variable is set.
+// Saves a PNG of the window in $TARNEL_CAPTURES when that variable is set, once the X
+// server has drawn it.
 void Capturer(Gtk::Window& fenetre, const std::string& nom);

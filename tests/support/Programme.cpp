@@ -1,0 +1,49 @@
+// The program as the GUI tests build it.
+#include "tests/support/Programme.h"
+
+#include <filesystem>
+
+#include "app/FichierParametres.h"
+#include "conjugation/FlechirVerbe.h"
+#include "conjugation/Orthographe.h"
+#include "display/AffichageModes.h"
+#include "lexicon/FormatLexique.h"
+#include "search/ParamGrep.h"
+
+void TProgrammeGui::SetUp() {
+  ParamGeneral = {};
+  ParamDivers = {};
+  AfficherCaracteres = false;
+  NouvelleOrthographe = false;
+  ChoisirAccentInversion(false);
+  GenrePronom = 0;
+  OrdrePronoms = true;
+  CriteresRecherche = CriteresParDefaut;
+  CriteresAppliques = {};
+  const std::filesystem::path lexique = std::filesystem::path(TARNEL_DOSSIER_PROGRAMME) / NomFichierLexique;
+  std::filesystem::copy_file(lexique, std::filesystem::path(dossier_.Chemin()) / NomFichierLexique);
+  principale_ = std::make_unique<TFrmTarnel>(dossier_.Chemin());
+  selection_ = std::make_unique<TFrmSelVb>();
+  options_ = std::make_unique<TFrmVbSearchOption>();
+  recherche_ = std::make_unique<TFrmDesToInf>();
+  mode_ = std::make_unique<TFrmFlexMode>();
+  globale_ = std::make_unique<TFrmFlexGlobale>();
+  temps_ = std::make_unique<TFrmFlechir>();
+  messages_.Liste.clear();  // the missing help file
+  // The pointer out of the windows: no control is highlighted.
+  gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), 1279, 1023);
+  principale_->move(0, 0);
+  principale_->show();
+  Traiter();
+}
+
+void TProgrammeGui::TearDown() {
+  temps_.reset();
+  globale_.reset();
+  mode_.reset();
+  recherche_.reset();
+  options_.reset();
+  selection_.reset();
+  principale_.reset();
+  Traiter();
+}

@@ -1,0 +1,51 @@
+// The program as the GUI tests build it: the settings at their defaults, a copy of the
+// lexicon, the long-lived windows in the program's order, the main window shown at the
+// top-left corner; and the selection window opened from it.
+#pragma once
+
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Tarnel.h"
+#include "display/FrmFlexionGlobale.h"
+#include "display/FrmFlexionMode.h"
+#include "display/FrmFlexionTemps.h"
+#include "display/FrmVerbeSel.h"
+#include "search/FrmDlgDesToInf.h"
+#include "search/FrmVbSearchOpt.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Gui.h"
+
+class TProgrammeGui : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The selection window, opened with Ctrl+O.
+  void DansLaSelection(const std::function<void(TFrmSelVb&)>& etapes) {
+    Dans<TFrmSelVb>([&] { Touche(*principale_, GDK_o, GDK_CONTROL_MASK); }, etapes);
+  }
+  // Types the verb and validates it with Enter; the display opened runs the steps.
+  template <typename T>
+  void Valider(TFrmSelVb& s, const std::string& verbe, const std::function<void(T&)>& etapes) {
+    Dans<T>(
+        [&] {
+          s.EdSelVerb.set_text(verbe);
+          Touche(s, GDK_Return);
+        },
+        etapes);
+  }
+
+  TDossierTemporaire dossier_;
+  TMessagesVus messages_;
+  std::unique_ptr<TFrmTarnel> principale_;
+  std::unique_ptr<TFrmSelVb> selection_;
+  std::unique_ptr<TFrmVbSearchOption> options_;
+  std::unique_ptr<TFrmDesToInf> recherche_;
+  std::unique_ptr<TFrmFlexMode> mode_;
+  std::unique_ptr<TFrmFlexGlobale> globale_;
+  std::unique_ptr<TFrmFlechir> temps_;
+};
