@@ -4,6 +4,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/Couleurs.h"
 #include "display/FrmVerbeSel.h"
@@ -130,7 +131,7 @@ TFrmDesToInf::TFrmDesToInf()
   }
   btnConjugue.set_sensitive(false);
   set_default(btnSearch);
-  AppliquerSansEchelle(*this);
+  if (std::lround(get_screen()->get_resolution()) == 96) AppliquerSansEchelle(*this);
 }
 
 TFrmDesToInf::~TFrmDesToInf() {

@@ -37,15 +37,15 @@ Gtk::Frame& Groupe(const char* titre, std::initializer_list<Gtk::Widget*> contro
   return cadre;
 }
 
-// The screen's work area (without the desktop's panels) as the window manager publishes it;
-// the whole screen without one.
+// The screen's work area (without the desktop's panels) as the window manager publishes it
+// (four 32-bit values, of the first desktop); the whole screen without one.
 TRectangle ZoneDeTravail(const Glib::RefPtr<Gdk::Screen>& ecran) {
   TRectangle zone{0, 0, ecran->get_width(), ecran->get_height()};
   GdkAtom type = nullptr;
   gint format = 0, longueur = 0;
   guchar* donnees = nullptr;
   if (gdk_property_get(gdk_screen_get_root_window(ecran->gobj()), gdk_atom_intern_static_string("_NET_WORKAREA"),
-                       gdk_atom_intern_static_string("CARDINAL"), 0, 4, FALSE, &type, &format, &longueur, &donnees) &&
+                       gdk_atom_intern_static_string("CARDINAL"), 0, 16, FALSE, &type, &format, &longueur, &donnees) &&
       format == 32 && longueur >= static_cast<gint>(4 * sizeof(long))) {
     const long* valeurs = reinterpret_cast<const long*>(donnees);  // format 32 comes as longs
     zone = {static_cast<int>(valeurs[0]), static_cast<int>(valeurs[1]), static_cast<int>(valeurs[2]),

@@ -25,6 +25,18 @@ TPosition Position(Gtk::Window& w) {
   return p;
 }
 
+// Where the X server has put the window, its configure event handled: a window's own
+// position is the one asked for, even before the server has moved it.
+TPosition PositionServeur(Gtk::Window& w) {
+  TPosition p;
+  for (int i = 0; i < 3; ++i) {
+    gdk_display_sync(gdk_display_get_default());
+    Traiter();
+  }
+  w.get_window()->get_root_origin(p.first, p.second);
+  return p;
+}
+
 // Where `fenetre` stands once centred on `reference`.
 TPosition Centree(Gtk::Window& fenetre, Gtk::Window& reference) {
   TRectangle r;
@@ -267,23 +279,46 @@ TEST_F(Recherche, MotifEnMinusculesEtCaracteresSpeciaux) {
   });
 }
 
+// A desktop panel as a window manager publishes it: the work area of the screen.
+class TZoneDeTravail {
+ public:
+  TZoneDeTravail(long gauche, long haut, long largeur, long hauteur) {
+    const long zone[] = {gauche, haut, largeur, hauteur};
+    gdk_property_change(Racine(), Nom(), gdk_atom_intern_static_string("CARDINAL"), 32, GDK_PROP_MODE_REPLACE,
+                        reinterpret_cast<const guchar*>(zone), 4);
+    gdk_display_sync(gdk_display_get_default());
+  }
+  ~TZoneDeTravail() { gdk_property_delete(Racine(), Nom()); }
+
+ private:
+  static GdkWindow* Racine() { return gdk_get_default_root_window(); }
+  static GdkAtom Nom() { return gdk_atom_intern_static_string("_NET_WORKAREA"); }
+};
+
 // The selection window (and the main window under it) follows the dialog while the dialog
-// stays in the work area.
+// keeps its left and bottom edges in the work area.
 TEST_F(Recherche, LaSelectionSuitLesOptions) {
+  const TZoneDeTravail zone(40, 0, 1240, 924);
   DansLaSelection([&](TFrmSelVb& s) {
     s.move(100, 60);
     ASSERT_TRUE(Attendre([&] { return Position(s) == TPosition{100, 60}; }));
     DansLesOptions(s, [&](TFrmVbSearchOption& d) {
-      ASSERT_TRUE(Attendre([&] { return Position(d) == Centree(d, s); }));
+      ASSERT_TRUE(Attendre([&] { return PositionServeur(d) == Centree(d, s); }));
       EXPECT_EQ(Position(s), (TPosition{100, 60})) << "showing the dialog moves nothing";
-      d.move(200, 150);
-      EXPECT_TRUE(Attendre([&] {
-        return Position(s) == TPosition{200, 150} && Position(*principale_) == TPosition{200, 150};
-      }));
-      d.move(210, 1000);  // its bottom below the screen
-      ASSERT_TRUE(Attendre([&] { return Position(d) == TPosition{210, 1000}; }));
-      Traiter();
-      EXPECT_EQ(Position(s), (TPosition{200, 150}));
+      int largeur = 0, hauteur = 0;
+      d.get_size(largeur, hauteur);
+      const std::pair<TPosition, bool> deplacements[] = {
+          {{200, 150}, true},           {{39, 160}, false}, {{40, 170}, true}, {{210, 924 - hauteur + 1}, false},
+          {{220, 924 - hauteur}, true},
+      };
+      TPosition suivie = Position(s);
+      for (const auto& [place, suit] : deplacements) {
+        d.move(place.first, place.second);
+        ASSERT_TRUE(Attendre([&] { return PositionServeur(d) == place; }));
+        if (suit) suivie = place;
+        EXPECT_TRUE(Attendre([&] { return Position(s) == suivie && Position(*principale_) == suivie; }))
+            << place.first << ", " << place.second;
+      }
     });
   });
 }
@@ -369,6 +404,7 @@ TEST_F(Recherche, ResultatsEtDetailsColoresParVoix) {
     CliquerLigne(r.LstBInf, 1, 1);
     EXPECT_EQ(r.ResultatSelectionne(), "être");
     EXPECT_EQ(r.LignesDetail(), (std::vector<std::string>{"Actif : Indicatif Présent à la 1° personne du singulier"}));
+    Capturer(r, "recherche-infinitif-sans-details");
     Cliquer(r.btnDetail);
     Capturer(r, "recherche-infinitif");
     Chercher(r, "suis contusionnée");
@@ -398,7 +434,7 @@ TEST_F(Recherche, DetailsRepliesEtRecentres) {
     EXPECT_EQ(r.btnDetail.get_label(), "_Détails >>");
     EXPECT_FALSE(r.DetailsVisibles());
     EXPECT_TRUE(Attendre([&] { return hauteurActuelle() == hauteur && Position(r) == Centree(r, *principale_); }));
-    EXPECT_EQ(Position(*principale_), principale) << "the main window stays where it was";
+    EXPECT_EQ(PositionServeur(*principale_), principale) << "the main window stays where it was";
   });
 }
 
