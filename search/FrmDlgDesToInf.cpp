@@ -158,11 +158,15 @@ void TFrmDesToInf::on_hide() {
 
 void TFrmDesToInf::Vider() {
   EdDesToSearch.set_text("");
+  ViderResultats();
+  LibererRecherche();
+}
+
+void TFrmDesToInf::ViderResultats() {
   selectionParProgramme_ = true;
   modele_->clear();
   selectionParProgramme_ = false;
   redResult.get_buffer()->set_text("");
-  LibererRecherche();
 }
 
 void TFrmDesToInf::Centrer(Gtk::Window& reference) {
@@ -198,10 +202,7 @@ bool TFrmDesToInf::on_configure_event(GdkEventConfigure* evenement) {
 }
 
 void TFrmDesToInf::btnSearchClick() {
-  selectionParProgramme_ = true;
-  modele_->clear();
-  selectionParProgramme_ = false;
-  redResult.get_buffer()->set_text("");
+  ViderResultats();
   CurseurAttente(true);
   const int code = RechercherInfinitif(EdDesToSearch.get_text().raw());
   CurseurAttente(false);

@@ -55,6 +55,7 @@ class TFrmDesToInf : public TFenetre {
 
  private:
   void btnSearchClick();
+  void ViderResultats();
   // Selects the first result and shows its details; "Conjuguer" only while there are results.
   void SelectionnerPremier();
   void AfficherDetails(int resultat);
