@@ -260,11 +260,7 @@ bool TFrmDesToInf::ApercuTouche(GdkEventKey* touche) {
     btnSearchClick();
     return true;
   }
-  if (EstControle(touche, GDK_q)) {
-    Tag = DemandeQuitter;
-    Fermer();
-    return true;
-  }
+  if (ToucheQuitter(touche)) return true;
   if (EstControle(touche, GDK_m)) {
     PopupShowDes.OuvrirSur(pnlEdition);
     return true;

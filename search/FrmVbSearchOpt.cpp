@@ -221,11 +221,7 @@ void TFrmVbSearchOption::btnValiderClick() {
 }
 
 bool TFrmVbSearchOption::ApercuTouche(GdkEventKey* touche) {
-  if (EstControle(touche, GDK_q)) {
-    Tag = DemandeQuitter;
-    Fermer(mrCancel);
-    return true;
-  }
+  if (ToucheQuitter(touche)) return true;
   if (touche->keyval == GDK_Escape) {
     Fermer(mrCancel);
     return true;
