@@ -49,7 +49,26 @@ std::string_view Caractere(std::string_view s, std::size_t i) {
   return s.substr(debut, fin - debut);
 }
 
-std::string_view PremierCaractere(std::string_view s) { return Caractere(s, 1); }
+std::string_view CaractereDepuisFin(std::string_view s, std::size_t k) {
+  for (std::size_t fin = s.size(); k > 0 && fin > 0; --k) {
+    std::size_t debut = fin - 1;
+    while (debut > 0 && EstOctetSuite(static_cast<unsigned char>(s[debut]))) --debut;
+    if (EstOctetSuite(static_cast<unsigned char>(s[debut]))) break;  // no character starts here
+    if (k == 1) return s.substr(debut, fin - debut);
+    fin = debut;
+  }
+  return {};
+}
+
+std::string_view PremierCaractere(std::string_view s) {
+  // Caractere(s, 1) without its walk through the text.
+  std::size_t debut = 0;
+  while (debut < s.size() && EstOctetSuite(static_cast<unsigned char>(s[debut]))) ++debut;
+  if (debut == s.size()) return {};
+  std::size_t fin = debut + 1;
+  while (fin < s.size() && EstOctetSuite(static_cast<unsigned char>(s[fin]))) ++fin;
+  return s.substr(debut, fin - debut);
+}
 
 std::string_view DernierCaractere(std::string_view s) {
   if (s.empty()) return {};

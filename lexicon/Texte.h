@@ -19,6 +19,8 @@ std::string_view PremierCaractere(std::string_view s);
 std::string_view DernierCaractere(std::string_view s);
 // Character i of s (1-based), empty when out of range.
 std::string_view Caractere(std::string_view s, std::size_t i);
+// Character k of s counted from its end (1 the last), empty when out of range.
+std::string_view CaractereDepuisFin(std::string_view s, std::size_t k);
 // The longest prefix of at most n bytes that ends on a character boundary.
 std::string_view CouperOctets(std::string_view s, std::size_t n);
 // Drops an incomplete UTF-8 sequence at the end of s.

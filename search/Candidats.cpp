@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "conjugation/Auxiliaires.h"
@@ -14,6 +15,7 @@
 #include "lexicon/Texte.h"
 #include "search/FinsDeMots.h"
 #include "search/TablesRecherche.h"
+#include "search/TextesVus.h"
 
 T_StringObjectList<THypothese> ListeCandidats;
 bool ControleAuxiliaire = false;
@@ -25,13 +27,7 @@ namespace {
 
 // Proposals and stem searches already made in the pass: repeating one changes nothing, and
 // the ending blocks strip the same endings many times.
-std::vector<std::string> PropositionsEssayees, RadicauxCherches, AlternancesCherchees;
-
-bool PremiereFois(std::vector<std::string>& faits, std::string_view texte) {
-  if (std::find(faits.begin(), faits.end(), texte) != faits.end()) return false;
-  faits.emplace_back(texte);
-  return true;
-}
+TTextesVus PropositionsEssayees, RadicauxCherches, AlternancesCherchees;
 
 // Letters are counted only as far as the fourth.
 bool PlusDeTroisLettres(std::string_view x) {
@@ -96,7 +92,7 @@ bool IndexPronominal(std::string_view x, bool elision, int& index) {
 }
 
 // A verb the lexicon lists only with its pronominal mark.
-void EssayerPronominal(const std::string& x) {
+void EssayerPronominal(std::string_view x) {
   int index;
   if (x.starts_with('h')) {
     if (IndexPronominal(x, false, index) || IndexPronominal(x, true, index)) EnregistrerCandidat(index);
@@ -108,17 +104,18 @@ void EssayerPronominal(const std::string& x) {
   }
 }
 
-void Proposer(std::string_view s, std::string_view terminaison) {
-  std::string x;
-  x.reserve(s.size() + terminaison.size());
-  x.append(s).append(terminaison);
-  EssayerCandidat(std::move(x));
+// Proposes the infinitive written by the pieces one after the other.
+template <typename... Morceaux>
+void Proposer(const Morceaux&... morceaux) {
+  static std::string x;  // EssayerCandidat never proposes in turn: one buffer is enough
+  Assembler(x, morceaux...);
+  EssayerCandidat(x);
 }
 
 void ChercherRadicalIrregulier(std::string_view s) {
-  if (s.empty() || !PremiereFois(RadicauxCherches, s)) return;
-  static std::vector<TRadicalTrouve> trouves;
-  RadicauxTerminant(s, trouves);
+  // Most words end with no stem: the cheaper test first.
+  const std::vector<TRadicalTrouve>& trouves = RadicauxTerminant(s);
+  if (trouves.empty() || !RadicauxCherches.Ajouter(s)) return;
   for (const TRadicalTrouve& t : trouves) {
     const TRadicauxIrreguliers& ligne = RadicauxIrreguliers[t.Ligne];
     // aller's stems would take any word ending in -aill, -all or -v for one of its forms.
@@ -129,26 +126,28 @@ void ChercherRadicalIrregulier(std::string_view s) {
 
 // The first-group stems whose spelling changes within the conjugation.
 void AlternanceGroupe1(std::string s) {
-  if (NombreCaracteres(s) <= 2 || !PremiereFois(AlternancesCherchees, s)) return;
-  const std::size_t n = NombreCaracteres(s);
-  if (s.ends_with('i') && ContientCaractere(Caractere(s, n - 1), "aou")) return Proposer(SansFin(s, 1) + "y", "er");
-  if (s.ends_with("ver")) return Proposer(SansFin(s, 3) + "voy", "er");
-  if (s.ends_with("ell") || s.ends_with("ett")) return Proposer(SansFin(s, 1), "er");
+  if (NombreCaracteres(s) <= 2 || !AlternancesCherchees.Ajouter(s)) return;
+  const std::string_view sansDerniere = std::string_view(s).substr(0, s.size() - DernierCaractere(s).size());
+  if (s.ends_with('i') && ContientCaractere(DernierCaractere(sansDerniere), "aou"))
+    return Proposer(sansDerniere, "y", "er");
+  if (s.ends_with("ver")) return Proposer(std::string_view(s).substr(0, s.size() - 3), "voy", "er");
+  if (s.ends_with("ell") || s.ends_with("ett")) return Proposer(sansDerniere, "er");
   bool change = false;
   if (s.ends_with("ç")) {
-    s = SansFinPlus(s, 1, "c");
+    s.replace(s.size() - std::string_view("ç").size(), std::string::npos, "c");
     change = true;
   } else if (s.ends_with("ge")) {
     s.pop_back();
     change = true;
   }
-  const std::size_t longueur = NombreCaracteres(s);
-  const std::size_t e = CaractereEgal(s, longueur - 1, "è")   ? longueur - 1
-                        : CaractereEgal(s, longueur - 2, "è") ? longueur - 2
-                                                              : 0;
-  if (e != 0) {
-    Proposer(RemplacerCaractere(s, e, "e"), "er");
-    Proposer(RemplacerCaractere(s, e, "é"), "er");
+  // An è as the last letter but one or but two (lèv-, sèvr-) alternates with e or é.
+  const std::string_view avantDerniere = CaractereDepuisFin(s, 2), antePenultieme = CaractereDepuisFin(s, 3);
+  const std::string_view e = avantDerniere == "è" ? avantDerniere : antePenultieme == "è" ? antePenultieme : "";
+  if (!e.empty()) {
+    const std::string_view avant = std::string_view(s).substr(0, static_cast<std::size_t>(e.data() - s.data()));
+    const std::string_view apres = std::string_view(s).substr(avant.size() + e.size());
+    Proposer(avant, "e", apres, "er");
+    Proposer(avant, "é", apres, "er");
   } else if (change) {
     Proposer(s, "er");
   }
@@ -191,12 +190,13 @@ void Agir(TAction action, std::string_view s) {
 }
 
 void AnalyserTempsSimples(const std::string& w) {
+  const TMasquesBlocs masques = CasesTerminant(w);
   for (std::size_t b = 0; b < BlocsTempsSimples.size(); ++b) {
     const TBlocDesinences& bloc = BlocsTempsSimples[b];
     if (b == BlocPresent && (w.ends_with('c') || w.ends_with('d') || w.ends_with('t'))) ChercherRadicalIrregulier(w);
-    for (const TCaseBloc& c : CasesPossibles(b, w)) {
+    for (std::uint64_t m = masques[b]; m != 0; m &= m - 1) {
+      const TCaseBloc c = CasesBloc(b)[static_cast<std::size_t>(std::countr_zero(m))];
       const std::string_view desinence = (*bloc.Table)[c.Ligne][c.Personne];
-      if (!TermineePar(w, desinence)) continue;
       const std::string_view s = std::string_view(w).substr(0, w.size() - desinence.size());
       for (TAction action : c.Ligne == 0 ? bloc.Ligne0 : c.Ligne == 1 ? bloc.Ligne1 : bloc.Suivantes) Agir(action, s);
     }
@@ -232,33 +232,33 @@ void AnalyserParticipePasse(std::string w) {
 
 void AnalyserAuxiliaire(const std::string& w) {
   const std::optional<TAuxiliaire> aux = w == "eue" || w == "eues" ? auxAvoir : AuxiliaireDuMot(w);
-  if (aux) EssayerCandidat(std::string(FormesAuxiliaires[*aux][afInfinitif]));
+  if (aux) EssayerCandidat(FormesAuxiliaires[*aux][afInfinitif]);
 }
 
 }  // namespace
 
 void CommencerPasse() {
   ListeCandidats.Vider();
-  PropositionsEssayees.clear();
-  RadicauxCherches.clear();
-  AlternancesCherchees.clear();
+  PropositionsEssayees.Vider();
+  RadicauxCherches.Vider();
+  AlternancesCherchees.Vider();
 }
 
-void EssayerCandidat(std::string x) {
-  if (!PlusDeTroisLettres(x) || !PremiereFois(PropositionsEssayees, x)) return;
+void EssayerCandidat(std::string_view x) {
+  if (!PlusDeTroisLettres(x) || !PropositionsEssayees.Ajouter(x)) return;
   int index;
   if (IndexLexique(x, index)) {
     EnregistrerCandidat(index);
   } else if (SansTrema || ContientTexte("hair", x)) {
-    x = PremierITrema(x);
-    if (IndexLexique(x, index))
+    const std::string avecTrema = PremierITrema(x);
+    if (IndexLexique(avecTrema, index))
       EnregistrerCandidat(index);
-    else if (x == "entre-haïr")
-      EnregistrerSiPresent(AvecMarquePronominale(x, true));
+    else if (avecTrema == "entre-haïr")
+      EnregistrerSiPresent(AvecMarquePronominale(avecTrema, true));
   } else if (x != "bruir" && x != "maudir") {
     EssayerPronominal(x);
   } else {
-    EnregistrerSiPresent(x + "e");
+    EnregistrerSiPresent(std::string(x) + "e");
   }
 }
 
@@ -312,7 +312,7 @@ std::string SansAccord(std::string_view w) {
   if (NombreCaracteres(w) < 2) return std::string(w);
   for (auto ligne = AccordsParticipe.rbegin(); ligne != AccordsParticipe.rend(); ++ligne)
     for (int gn = gnFemPlu; gn >= gnMasSing; --gn) {
-      if (!w.ends_with((*ligne)[gn])) continue;
+      if (!TermineePar(w, (*ligne)[gn])) continue;
       std::string resultat(w);
       if (gn == gnFemPlu) {
         resultat.erase(resultat.size() - 2, 1);  // acquises, aimées, faites: acquiss, aimés, faits
@@ -348,9 +348,23 @@ int CodeAuxiliaireNonFini(std::string_view mot) {
 std::optional<TAuxiliaire> AuxiliaireDuMot(std::string_view mot) {
   if (mot.empty()) return std::nullopt;
   if (const int code = CodeAuxiliaireNonFini(mot)) return code < 4 ? auxAvoir : auxEtre;
-  for (int aux = auxAvoir; aux <= auxEtre; ++aux)
-    for (const auto& temps : ConjugaisonAuxiliaires[aux])
-      for (const std::string& forme : temps)
-        if (forme[0] == mot[0] && forme.starts_with(mot)) return static_cast<TAuxiliaire>(aux);
+  // Each auxiliary's forms by first byte, in byte order: those beginning with the word follow
+  // one another from the first form not before it.
+  using TFormesParOctet = std::array<std::vector<std::string_view>, 256>;
+  static const auto formesTriees = [] {
+    std::array<TFormesParOctet, 2> formes;
+    for (int aux = auxAvoir; aux <= auxEtre; ++aux) {
+      for (const auto& temps : ConjugaisonAuxiliaires[aux])
+        for (const std::string& forme : temps)
+          if (!forme.empty()) formes[aux][static_cast<unsigned char>(forme[0])].push_back(forme);
+      for (auto& liste : formes[aux]) std::sort(liste.begin(), liste.end());
+    }
+    return formes;
+  }();
+  for (int aux = auxAvoir; aux <= auxEtre; ++aux) {
+    const std::vector<std::string_view>& formes = formesTriees[aux][static_cast<unsigned char>(mot[0])];
+    const auto premiere = std::lower_bound(formes.begin(), formes.end(), mot);
+    if (premiere != formes.end() && premiere->starts_with(mot)) return static_cast<TAuxiliaire>(aux);
+  }
   return std::nullopt;
 }

@@ -32,7 +32,7 @@ void CommencerPasse();
 // and returns the word to analyse.
 std::string PoserSansTrema(std::string w);
 // Proposes an infinitive: kept when the lexicon holds it (or its pronominal entry).
-void EssayerCandidat(std::string x);
+void EssayerCandidat(std::string_view x);
 // Steps of a one-word analysis up to verification; returns the word to verify with
 // (its ï restored).
 std::string AnalyserForme(std::string w);

@@ -1,11 +1,14 @@
 // Lookups from the end of a word in the tables of the reverse conjugation: the irregular
-// stems it ends with, and the cells of an ending block whose ending it may end with.
+// stems it ends with, and the cells of the ending blocks whose ending it ends with.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "search/TablesRecherche.h"
 
 // Endings and stems are short and most differ from the word in their last bytes: they are
 // compared from the end.
@@ -17,11 +20,14 @@ struct TRadicalTrouve {
 };
 // The rows of RadicauxIrreguliers with a stem the word ends with, in row order, each with
 // the first such stem of the row.
-void RadicauxTerminant(std::string_view mot, std::vector<TRadicalTrouve>& trouves);
+const std::vector<TRadicalTrouve>& RadicauxTerminant(std::string_view mot);
 
 struct TCaseBloc {
   std::int8_t Ligne, Personne;
 };
-// The cells of BlocsTempsSimples[bloc], in the order they are tried, whose ending ends with
-// the word's last byte or is absent (an absent ending matches every word).
-const std::vector<TCaseBloc>& CasesPossibles(std::size_t bloc, std::string_view mot);
+// The cells of BlocsTempsSimples[bloc] in the order they are tried.
+const std::vector<TCaseBloc>& CasesBloc(std::size_t bloc);
+// For each block, the cells whose ending the word ends with (an absent ending ends every
+// word but the empty one): bit k stands for CasesBloc(bloc)[k].
+using TMasquesBlocs = std::array<std::uint64_t, BlocsTempsSimples.size()>;
+TMasquesBlocs CasesTerminant(std::string_view mot);

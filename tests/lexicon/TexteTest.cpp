@@ -107,6 +107,20 @@ TEST(Texte, CoupesEnCaracteres) {
   EXPECT_EQ(DernierCaractere("haï"), "ï");
 }
 
+// Counted from either end, the characters are those Caractere numbers from the start, stray
+// continuation bytes included.
+TEST(Texte, CaracteresDepuisLesDeuxBouts) {
+  EXPECT_EQ(CaractereDepuisFin("sèvr", 3), "è");
+  EXPECT_EQ(CaractereDepuisFin("sèvr", 5), "");
+  const std::string_view textes[] = {"", "a", "è", "sèvr", "entr'ouïr", "\x80\x80", "\xA9sèv", "s\xA9v", "aé\xA9"};
+  for (std::string_view s : textes) {
+    const std::size_t n = NombreCaracteres(s);
+    EXPECT_EQ(PremierCaractere(s), Caractere(s, 1)) << "« " << s << " »";
+    for (std::size_t k = 1; k <= n + 2; ++k)
+      EXPECT_EQ(CaractereDepuisFin(s, k), k <= n ? Caractere(s, n + 1 - k) : "") << "« " << s << " », " << k;
+  }
+}
+
 TEST(TexteMort, PositionNegative) { EXPECT_EXIT(PositionDepuisFin("ïr", 3), testing::ExitedWithCode(100), ""); }
 
 TEST(Texte, CoupesEnOctetsSansCouperUneLettre) {
