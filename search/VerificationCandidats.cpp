@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "conjugation/FlechirVerbe.h"
@@ -40,12 +41,32 @@ std::string_view SansBlancsFinaux(std::string_view cellule) {
   return fin == std::string_view::npos ? std::string_view() : cellule.substr(0, fin + 1);
 }
 
-// The rows a word is compared with, up to the participles, as RetirerPronoms leaves them.
-using TLignesSimples = std::array<std::array<std::string, NbPersonnes>, TpParPas + 1>;
+// The cells a word is compared with, up to the participles, as RetirerPronoms leaves them:
+// their texts one after the other and their lengths apart, so that the few cells of the
+// word's length are found without reading the others. The forms of avoir and être are kept
+// without the padding they have as auxiliaries.
+constexpr int NbCellulesSimples = (TpParPas + 1) * NbPersonnes;
+static_assert(LongueurMaxVbCnj <= UINT8_MAX, "a cell's length fits a byte");
+struct TCellulesSimples {
+  std::array<std::uint8_t, NbCellulesSimples> Longueurs;
+  std::array<std::uint16_t, NbCellulesSimples> Debuts;
+  std::string Textes;
 
-// The rows of the conjugations verified lately: from form to form the same verbs come back
+  void Remplir(const tTableVbCnj& table, bool auxiliaire) {
+    Textes.clear();
+    for (int k = 0; k < NbCellulesSimples; ++k) {
+      const std::string& cellule = table[k / NbPersonnes][k % NbPersonnes];
+      const std::string_view texte = auxiliaire ? SansBlancsFinaux(cellule) : std::string_view(cellule);
+      Debuts[k] = static_cast<std::uint16_t>(Textes.size());
+      Longueurs[k] = static_cast<std::uint8_t>(texte.size());
+      Textes += texte;
+    }
+  }
+};
+
+// The cells of the conjugations verified lately: from form to form the same verbs come back
 // (aime, aimes, aimons), and conjugating is most of a verification. The keys are kept apart
-// from the rows so that looking one up stays within a few cache lines.
+// from the cells so that looking one up stays within a few cache lines.
 struct TCleConjugaison {
   TInfoVerbe Verbe;
   TVoix Voix;
@@ -53,10 +74,10 @@ struct TCleConjugaison {
 };
 constexpr std::size_t NbConjugaisonsRetenues = 64;
 std::vector<TCleConjugaison> ClesRetenues;
-std::vector<TLignesSimples> LignesRetenues;
+std::vector<TCellulesSimples> CellulesRetenues;
 std::size_t ProchaineRemplacee = 0;
 
-const TLignesSimples& LignesSimples(const TInfoVerbe& verbe, TVoix voix) {
+const TCellulesSimples& CellulesSimples(const TInfoVerbe& verbe, TVoix voix) {
   // From the latest kept backwards: a verb comes back mostly for the next forms.
   const std::size_t n = ClesRetenues.size();
   for (std::size_t i = 1; i <= n; ++i) {
@@ -64,7 +85,7 @@ const TLignesSimples& LignesSimples(const TInfoVerbe& verbe, TVoix voix) {
     const TCleConjugaison& c = ClesRetenues[j];
     if (c.Verbe.Infinitif == verbe.Infinitif && c.Voix == voix && c.NouvelleOrthographe == NouvelleOrthographe &&
         c.Verbe.Param == verbe.Param)
-      return LignesRetenues[j];
+      return CellulesRetenues[j];
   }
   TInfoVerbe v = verbe;
   // The personal compound tenses are not compared: they are not written.
@@ -78,25 +99,21 @@ const TLignesSimples& LignesSimples(const TInfoVerbe& verbe, TVoix voix) {
   // Filled in order, then the oldest is replaced.
   if (ClesRetenues.size() < NbConjugaisonsRetenues) {
     ClesRetenues.emplace_back();
-    LignesRetenues.emplace_back();
+    CellulesRetenues.emplace_back();
   }
   const std::size_t j = ProchaineRemplacee;
   ProchaineRemplacee = (ProchaineRemplacee + 1) % NbConjugaisonsRetenues;
   ClesRetenues[j] = {verbe, voix, NouvelleOrthographe};
-  std::copy(TableConjugaison.begin(), TableConjugaison.begin() + LignesRetenues[j].size(), LignesRetenues[j].begin());
-  return LignesRetenues[j];
+  CellulesRetenues[j].Remplir(TableConjugaison, verbe.Infinitif == "avoir" || verbe.Infinitif == "être");
+  return CellulesRetenues[j];
 }
 
 void ComparerCellulesSimples(const TInfoVerbe& v, TVoix voix, std::string_view w, TArrayDesinence& trouvees) {
-  const TLignesSimples& lignes = LignesSimples(v, voix);
-  // The forms of avoir and être keep the padding they have as auxiliaries.
-  const bool auxiliaire = v.Infinitif == "avoir" || v.Infinitif == "être";
-  for (int t = TpInfPre; t <= TpParPas; ++t)
-    for (int p = 0; p < NbPersonnes; ++p) {
-      const std::string& cellule = lignes[t][p];
-      if ((auxiliaire ? SansBlancsFinaux(cellule) : std::string_view(cellule)) == w)
-        AjouterEntree(trouvees, t, p, voix);
-    }
+  const TCellulesSimples& cellules = CellulesSimples(v, voix);
+  for (int k = 0; k < NbCellulesSimples; ++k)
+    if (cellules.Longueurs[k] == w.size() &&
+        std::string_view(cellules.Textes).substr(cellules.Debuts[k], w.size()) == w)
+      AjouterEntree(trouvees, k / NbPersonnes, k % NbPersonnes, voix);
 }
 
 // Cells of the participle row: masculine and feminine singular, then plural.
@@ -123,7 +140,7 @@ bool ParticipePermis(std::string_view saisi, int personne, const TParticipes& pp
 
 void OublierConjugaisons() {
   ClesRetenues.clear();
-  LignesRetenues.clear();
+  CellulesRetenues.clear();
   ProchaineRemplacee = 0;
 }
 
