@@ -18,6 +18,7 @@
 #include "lexicon/Lexique.h"
 #include "lexicon/Texte.h"
 #include "platform/BoiteMessage.h"
+#include "platform/LigneStatut.h"
 #include "platform/Placement.h"
 #include "platform/Processus.h"
 #include "search/FrmDlgDesToInf.h"
@@ -54,7 +55,6 @@ constexpr const char* NomLHelp = "lhelp";
 constexpr const char* PrefixeAide = "Tarnel";
 constexpr int LargeurClient = 634;
 constexpr int HauteurClient = 455;
-constexpr int HauteurStatut = 30;
 
 bool FichierExiste(const std::string& chemin) {
   struct stat s {};
@@ -137,14 +137,9 @@ TFrmTarnel::TFrmTarnel(const std::string& dossierProgramme) : dossier_(dossierPr
     DessinerFondPrincipal(fond.get_window()->create_cairo_context(), fond.get_width(), fond.get_height());
     return true;
   });
-  LigneStatut.set_alignment(0, 0.5);
-  LigneStatut.set_padding(6, 0);
-  cadreStatut_.set_shadow_type(Gtk::SHADOW_IN);
-  cadreStatut_.set_size_request(-1, HauteurStatut);
-  cadreStatut_.add(LigneStatut);
   disposition_.pack_start(MainMenu1, Gtk::PACK_SHRINK);
   disposition_.pack_start(fond, Gtk::PACK_EXPAND_WIDGET);
-  disposition_.pack_start(cadreStatut_, Gtk::PACK_SHRINK);
+  disposition_.pack_start(CadrerLigneStatut(LigneStatut), Gtk::PACK_SHRINK);
   disposition_.set_size_request(LargeurClient, HauteurClient);
   add(disposition_);
   show_all_children();

@@ -98,7 +98,6 @@ class TFrmTarnel : public TFenetre {
   std::string dossier_;
   Gtk::VBox disposition_;
   Gtk::MenuBar MainMenu1;
-  Gtk::Frame cadreStatut_;
   Gtk::Label LigneStatut;
   Glib::RefPtr<Gtk::AccelGroup> raccourcis_;
   std::map<std::string, Gtk::MenuItem*> articles_;

@@ -5,19 +5,13 @@
 #include <optional>
 
 #include "app/Dessins.h"
-#include "app/FrmDlgPref.h"
+#include "app/FenetresProgramme.h"
 #include "app/FrmSplashInit.h"
 #include "app/Tarnel.h"
-#include "display/FrmFlexionGlobale.h"
-#include "display/FrmFlexionMode.h"
-#include "display/FrmFlexionTemps.h"
-#include "display/FrmVerbeSel.h"
 #include "platform/BoiteMessage.h"
 #include "platform/DossierProgramme.h"
 #include "platform/Processus.h"
 #include "platform/UtilsFrm.h"
-#include "search/FrmDlgDesToInf.h"
-#include "search/FrmVbSearchOpt.h"
 
 namespace {
 
@@ -41,26 +35,9 @@ int main(int argc, char** argv) {
   Gtk::Window::set_default_icon_list(icones);
 
   std::optional<TFrmSplash> splash(std::in_place);
-  std::unique_ptr<TFrmTarnel> frmTarnel;
-  std::unique_ptr<TFrmSelVb> frmSelVb;
-  std::unique_ptr<TFrmVbSearchOption> frmVbSearchOption;
-  std::unique_ptr<TFrmDesToInf> frmDesToInf;
-  std::unique_ptr<TFrmFlexMode> frmFlexMode;
-  std::unique_ptr<TFrmFlexGlobale> frmFlexGlobale;
-  std::unique_ptr<TFrmFlechir> frmFlechir;
-  std::unique_ptr<TFrmPref> frmPref;
+  std::optional<TFenetresProgramme> fenetres;
   try {
-    // The long-lived windows, in their order; the main window first, since it loads the
-    // settings and the lexicon the others rely on. The exercise windows take their places
-    // between the search dialog and the reverse lookup window.
-    frmTarnel = std::make_unique<TFrmTarnel>(DossierProgramme());
-    frmSelVb = std::make_unique<TFrmSelVb>();
-    frmVbSearchOption = std::make_unique<TFrmVbSearchOption>();
-    frmDesToInf = std::make_unique<TFrmDesToInf>();
-    frmFlexMode = std::make_unique<TFrmFlexMode>();
-    frmFlexGlobale = std::make_unique<TFrmFlexGlobale>();
-    frmFlechir = std::make_unique<TFrmFlechir>();
-    frmPref = std::make_unique<TFrmPref>();
+    fenetres.emplace(DossierProgramme());
   } catch (const TFinProgramme& fin) {
     return fin.Code;
   } catch (const std::exception& e) {
@@ -70,7 +47,7 @@ int main(int argc, char** argv) {
   }
   splash.reset();
 
-  frmTarnel->show();
+  fenetres->Principale->show();
   Gtk::Main::run();
   return 0;
 }

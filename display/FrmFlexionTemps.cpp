@@ -9,6 +9,7 @@
 #include "display/Couleurs.h"
 #include "display/FrmFormePhrase.h"
 #include "display/Memo.h"
+#include "platform/LigneStatut.h"
 #include "platform/UtilsFrm.h"
 
 TFrmFlechir* FrmFlechir = nullptr;
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int LargeurClient = 640;
 constexpr int HauteurClient = 480;
-constexpr int HauteurStatut = 30;
 constexpr int HauteurBarre = 40;
 constexpr const char* PoliceMemo = "Monospace Bold 9";  // the stored padding lines the forms up
 
@@ -74,15 +74,10 @@ TFrmFlechir::TFrmFlechir() : TFenetreAffichage("Conjugaison par temps", 66, Indi
   milieu.pack_start(gbtemps, Gtk::PACK_SHRINK);
   milieu.pack_start(pnlInfoVerbe, Gtk::PACK_EXPAND_WIDGET);
 
-  LigneStatut.set_alignment(0, 0.5);
-  LigneStatut.set_padding(6, 0);
-  cadreStatut_.set_shadow_type(Gtk::SHADOW_IN);
-  cadreStatut_.set_size_request(-1, HauteurStatut);
-  cadreStatut_.add(LigneStatut);
   disposition_.pack_start(pnlTop, Gtk::PACK_SHRINK);
   disposition_.pack_start(milieu, Gtk::PACK_EXPAND_WIDGET);
   disposition_.pack_start(gbCnj, Gtk::PACK_SHRINK);
-  disposition_.pack_start(cadreStatut_, Gtk::PACK_SHRINK);
+  disposition_.pack_start(CadrerLigneStatut(LigneStatut), Gtk::PACK_SHRINK);
   pnlScreen.add(disposition_);
   OuvrirMenuSurClicDroit(pnlScreen);
   add(pnlScreen);

@@ -54,7 +54,6 @@ class TFrmFlechir : public TFenetreAffichage {
   std::array<std::string, NbPersonnes> InfobullesLignes;
   bool affichage_ = false;  // AfficherTemps is pressing the button itself
   Gtk::VBox disposition_;
-  Gtk::Frame cadreStatut_;
   Gtk::ScrolledWindow defilement_;
   TInfobulle infobulleTemps_;  // coloured by tense
   TInfobulle infobulleLignes_;

@@ -6,6 +6,7 @@
 #include "conjugation/FlechirVerbe.h"
 #include "display/SelectionVerbe.h"
 #include "lexicon/DescriptionVerbe.h"
+#include "platform/LigneStatut.h"
 #include "platform/Placement.h"
 
 const char* const rsmesslignestatutselmorph = "Choisissez la forme qui vous convient.";
@@ -31,14 +32,9 @@ TFrmSelMorph::TFrmSelMorph() {
   btnValidate.set_can_default(true);
   btnValidate.signal_clicked().connect([this] { btnValidateClick(); });
   btnCancel.signal_clicked().connect([this] { Fermer(mrCancel); });
-  LigneStatut.set_alignment(0, 0.5);
-  LigneStatut.set_padding(6, 4);
-  Gtk::Frame& statut = *Gtk::manage(new Gtk::Frame);
-  statut.set_shadow_type(Gtk::SHADOW_IN);
-  statut.add(LigneStatut);
   disposition_.pack_start(cadre, Gtk::PACK_SHRINK);
   disposition_.pack_start(boutons, Gtk::PACK_SHRINK);
-  disposition_.pack_start(statut, Gtk::PACK_SHRINK);
+  disposition_.pack_start(CadrerLigneStatut(LigneStatut), Gtk::PACK_SHRINK);
   add(disposition_);
   set_size_request(380, -1);
   show_all_children();

@@ -18,6 +18,7 @@
 #include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lexique.h"
 #include "platform/BoiteMessage.h"
+#include "platform/LigneStatut.h"
 #include "platform/Placement.h"
 #include "search/FiltreVerbes.h"
 #include "search/FrmVbSearchOpt.h"
@@ -214,16 +215,10 @@ TFrmSelVb::TFrmSelVb()
   corps.set_border_width(6);
   corps.pack_start(gauche, Gtk::PACK_SHRINK);
   corps.pack_start(zoneDroite_, Gtk::PACK_EXPAND_WIDGET);
-  Gtk::Frame& statut = *Gtk::manage(new Gtk::Frame);
-  statut.set_shadow_type(Gtk::SHADOW_IN);
-  statut.set_size_request(-1, 30);
-  LigneStatut.set_alignment(0, 0.5);
-  LigneStatut.set_padding(6, 0);
-  statut.add(LigneStatut);
   disposition_.pack_start(pnlHaut, Gtk::PACK_SHRINK);
   disposition_.pack_start(clbSpecialChars, Gtk::PACK_SHRINK);
   disposition_.pack_start(corps, Gtk::PACK_EXPAND_WIDGET);
-  disposition_.pack_start(statut, Gtk::PACK_SHRINK);
+  disposition_.pack_start(CadrerLigneStatut(LigneStatut), Gtk::PACK_SHRINK);
   pnlScreen.add(disposition_);
   add(pnlScreen);
 

@@ -6,6 +6,7 @@
 #include "display/FrmVerbeSel.h"
 #include "display/ImagesOutils.h"
 #include "platform/BoiteMessage.h"
+#include "platform/LigneStatut.h"
 #include "platform/Placement.h"
 #include "platform/SaisieFiltree.h"
 #include "platform/UtilsFrm.h"
@@ -117,15 +118,9 @@ TFrmVbSearchOption::TFrmVbSearchOption()
   corps.set_border_width(10);
   corps.pack_start(page, Gtk::PACK_EXPAND_WIDGET);
   corps.pack_start(boutons, Gtk::PACK_SHRINK);
-  Gtk::Frame& statut = *Gtk::manage(new Gtk::Frame);
-  statut.set_shadow_type(Gtk::SHADOW_IN);
-  statut.set_size_request(-1, 30);
-  LigneStatut.set_alignment(0, 0.5);
-  LigneStatut.set_padding(6, 0);
-  statut.add(LigneStatut);
   disposition_.pack_start(corps, Gtk::PACK_EXPAND_WIDGET);
   disposition_.pack_start(clbSpecialChars, Gtk::PACK_SHRINK);
-  disposition_.pack_start(statut, Gtk::PACK_SHRINK);
+  disposition_.pack_start(CadrerLigneStatut(LigneStatut), Gtk::PACK_SHRINK);
   add(disposition_);
   show_all_children();
   set_default(btnValider);

@@ -598,7 +598,7 @@ TEST_F(Consulter, ValidationPourUneAutreFenetre) {
     TFrmFlechir* f = FenetreOuverte<TFrmFlechir>();
     ASSERT_NE(f, nullptr);
     affiche = true;
-    EXPECT_EQ(f->FenetreRattachee, principale_.get());
+    EXPECT_EQ(f->FenetreRattachee, principale_);
     EXPECT_EQ(f->gbInfoVerbe.Legende(), "se souvenir");
     f->Fermer();
   });

@@ -453,7 +453,7 @@ TEST_F(Recherche, LesFenetresSuiventLaRecherche) {
     Chercher(r, "aime");
     Dans<TFrmFlechir>([&] { Cliquer(r.btnConjugue); },
                       [&](TFrmFlechir& f) {
-                        EXPECT_EQ(f.FenetreRattachee, principale_.get());
+                        EXPECT_EQ(f.FenetreRattachee, principale_);
                         f.move(200, 100);
                         EXPECT_TRUE(Attendre([&] { return Position(f) == TPosition{200, 100}; }));
                         EXPECT_TRUE(Attendre([&] { return Position(r) == Centree(r, f); }));

@@ -22,13 +22,14 @@ void TProgrammeGui::SetUp() {
   CriteresAppliques = {};
   const std::filesystem::path lexique = std::filesystem::path(TARNEL_DOSSIER_PROGRAMME) / NomFichierLexique;
   std::filesystem::copy_file(lexique, std::filesystem::path(dossier_.Chemin()) / NomFichierLexique);
-  principale_ = std::make_unique<TFrmTarnel>(dossier_.Chemin());
-  selection_ = std::make_unique<TFrmSelVb>();
-  options_ = std::make_unique<TFrmVbSearchOption>();
-  recherche_ = std::make_unique<TFrmDesToInf>();
-  mode_ = std::make_unique<TFrmFlexMode>();
-  globale_ = std::make_unique<TFrmFlexGlobale>();
-  temps_ = std::make_unique<TFrmFlechir>();
+  fenetres_.emplace(dossier_.Chemin());
+  principale_ = fenetres_->Principale.get();
+  selection_ = fenetres_->Selection.get();
+  options_ = fenetres_->OptionsRecherche.get();
+  recherche_ = fenetres_->RechercheInfinitif.get();
+  mode_ = fenetres_->Mode.get();
+  globale_ = fenetres_->Globale.get();
+  temps_ = fenetres_->Temps.get();
   messages_.Liste.clear();  // the missing help file
   // The pointer out of the windows: no control is highlighted.
   gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), 1279, 1023);
@@ -38,12 +39,6 @@ void TProgrammeGui::SetUp() {
 }
 
 void TProgrammeGui::TearDown() {
-  temps_.reset();
-  globale_.reset();
-  mode_.reset();
-  recherche_.reset();
-  options_.reset();
-  selection_.reset();
-  principale_.reset();
+  fenetres_.reset();
   Traiter();
 }

@@ -6,9 +6,10 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 
+#include "app/FenetresProgramme.h"
 #include "app/Tarnel.h"
 #include "display/FrmFlexionGlobale.h"
 #include "display/FrmFlexionMode.h"
@@ -41,11 +42,12 @@ class TProgrammeGui : public ::testing::Test {
 
   TDossierTemporaire dossier_;
   TMessagesVus messages_;
-  std::unique_ptr<TFrmTarnel> principale_;
-  std::unique_ptr<TFrmSelVb> selection_;
-  std::unique_ptr<TFrmVbSearchOption> options_;
-  std::unique_ptr<TFrmDesToInf> recherche_;
-  std::unique_ptr<TFrmFlexMode> mode_;
-  std::unique_ptr<TFrmFlexGlobale> globale_;
-  std::unique_ptr<TFrmFlechir> temps_;
+  std::optional<TFenetresProgramme> fenetres_;
+  TFrmTarnel* principale_ = nullptr;
+  TFrmSelVb* selection_ = nullptr;
+  TFrmVbSearchOption* options_ = nullptr;
+  TFrmDesToInf* recherche_ = nullptr;
+  TFrmFlexMode* mode_ = nullptr;
+  TFrmFlexGlobale* globale_ = nullptr;
+  TFrmFlechir* temps_ = nullptr;
 };

@@ -1,0 +1,33 @@
+// The long-lived windows of the program, created in their start-up order (the main window
+// first, since it loads the settings and the lexicon the others rely on) and destroyed in
+// the reverse order.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class TFrmTarnel;
+class TFrmSelVb;
+class TFrmVbSearchOption;
+class TFrmDesToInf;
+class TFrmFlexMode;
+class TFrmFlexGlobale;
+class TFrmFlechir;
+class TFrmPref;
+
+struct TFenetresProgramme {
+  // The program's files are read from `dossier`.
+  explicit TFenetresProgramme(const std::string& dossier);
+  ~TFenetresProgramme();
+
+  // The exercise windows will take their places between the search dialog and the reverse
+  // lookup window.
+  std::unique_ptr<TFrmTarnel> Principale;
+  std::unique_ptr<TFrmSelVb> Selection;
+  std::unique_ptr<TFrmVbSearchOption> OptionsRecherche;
+  std::unique_ptr<TFrmDesToInf> RechercheInfinitif;
+  std::unique_ptr<TFrmFlexMode> Mode;
+  std::unique_ptr<TFrmFlexGlobale> Globale;
+  std::unique_ptr<TFrmFlechir> Temps;
+  std::unique_ptr<TFrmPref> Preferences;
+};
