@@ -8,7 +8,7 @@
 
 #include "display/Couleurs.h"
 #include "display/FrmVerbeSel.h"
-#include "display/ImagesOutils.h"
+#include "display/OutilCaracteres.h"
 #include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lettres.h"
 #include "platform/BoiteMessage.h"
@@ -54,12 +54,7 @@ TFrmDesToInf::TFrmDesToInf()
   EdDesToSearch.modify_font(Pango::FontDescription("Sans 11"));
   FiltrerSaisie(EdDesToSearch, LettresDeForme);
   lbForme.set_mnemonic_widget(EdDesToSearch);
-  tlbbtnSpecialChars.set_icon_widget(ImageOutil(imgCaracteres));
-  DefinirIndice(*tlbbtnSpecialChars.get_child(), rshintspecialchars);
-  tlbbtnSpecialChars.signal_clicked().connect([this] { clbSpecialChars.Basculer(); });
-  tlbToolsSpecialChars.set_toolbar_style(Gtk::TOOLBAR_ICONS);
-  tlbToolsSpecialChars.set_show_arrow(false);
-  tlbToolsSpecialChars.append(tlbbtnSpecialChars);
+  PreparerOutilCaracteres(*this, tlbToolsSpecialChars, tlbbtnSpecialChars, clbSpecialChars);
   Gtk::HBox& edition = *Gtk::manage(new Gtk::HBox(false, 8));
   edition.set_border_width(6);
   edition.pack_start(lbForme, Gtk::PACK_SHRINK);

@@ -4,7 +4,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "display/FrmVerbeSel.h"
-#include "display/ImagesOutils.h"
+#include "display/OutilCaracteres.h"
 #include "platform/BoiteMessage.h"
 #include "platform/LigneStatut.h"
 #include "platform/Placement.h"
@@ -81,12 +81,7 @@ TFrmVbSearchOption::TFrmVbSearchOption()
   edPatternGrep.set_width_chars(LongueurMotif);
   edPatternGrep.set_activates_default(true);
   FiltrerSaisie(edPatternGrep, [](const Glib::ustring& texte) { return texte.lowercase(); });
-  tlbbtnSpecialChars.set_icon_widget(ImageOutil(imgCaracteres));
-  DefinirIndice(*tlbbtnSpecialChars.get_child(), rshintspecialchars);
-  tlbbtnSpecialChars.signal_clicked().connect([this] { clbSpecialChars.Basculer(); });
-  tlbSpecialChars.set_toolbar_style(Gtk::TOOLBAR_ICONS);
-  tlbSpecialChars.set_show_arrow(false);
-  tlbSpecialChars.append(tlbbtnSpecialChars);
+  PreparerOutilCaracteres(*this, tlbSpecialChars, tlbbtnSpecialChars, clbSpecialChars);
   Gtk::HBox& forme = *Gtk::manage(new Gtk::HBox(false, 6));
   forme.set_border_width(6);
   forme.pack_start(edPatternGrep, Gtk::PACK_EXPAND_WIDGET);
