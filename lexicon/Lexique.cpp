@@ -26,13 +26,13 @@ std::vector<int> IndexGroupe3;
 
 void TListeVerbes::Vider() {
   elements_.clear();
-  exacts_.clear();
+  exacts_.Vider();
   triee_ = false;
 }
 
 void TListeVerbes::Ajouter(std::string infinitif, TRecordVerb record) {
   elements_.push_back({std::move(infinitif), record});
-  exacts_.clear();
+  exacts_.Vider();
   triee_ = false;
 }
 
@@ -47,14 +47,14 @@ void TListeVerbes::Trier() {
   const auto avant = [](const TElement& a, const TElement& b) { return AvantEnFrancais(a.Infinitif, b.Infinitif); };
   if (!std::is_sorted(elements_.begin(), elements_.end(), avant))
     std::stable_sort(elements_.begin(), elements_.end(), avant);
-  exacts_.clear();
-  exacts_.reserve(elements_.size());
-  for (std::size_t i = 0; i < elements_.size(); ++i) exacts_.try_emplace(elements_[i].Infinitif, static_cast<int>(i));
+  exacts_.Vider();
+  exacts_.Reserver(elements_.size());
+  for (std::size_t i = 0; i < elements_.size(); ++i) exacts_.Ajouter(elements_[i].Infinitif, static_cast<int>(i));
   triee_ = true;
 }
 
 int TListeVerbes::Rechercher(std::string_view texte) const {
-  if (const auto exact = exacts_.find(texte); exact != exacts_.end()) return exact->second;
+  if (const int exact = exacts_.Chercher(texte); exact >= 0) return exact;
   const auto egal = [&](const TElement& e) { return ComparerFrancais(e.Infinitif, texte) == 0; };
   if (!triee_) {
     const auto trouve = std::find_if(elements_.begin(), elements_.end(), egal);
@@ -67,10 +67,7 @@ int TListeVerbes::Rechercher(std::string_view texte) const {
 }
 
 int TListeVerbes::RechercherExact(std::string_view texte) const {
-  if (triee_) {
-    const auto exact = exacts_.find(texte);
-    return exact == exacts_.end() ? -1 : exact->second;
-  }
+  if (triee_) return exacts_.Chercher(texte);
   const auto trouve =
       std::find_if(elements_.begin(), elements_.end(), [&](const TElement& e) { return e.Infinitif == texte; });
   return trouve == elements_.end() ? -1 : static_cast<int>(trouve - elements_.begin());

@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "lexicon/FormatLexique.h"
+#include "lexicon/IndexExact.h"
 #include "lexicon/ParametresVerbe.h"
 
 // An input/output fault of the lexicon file, carrying its French message.
@@ -55,7 +55,7 @@ class TListeVerbes {
   std::vector<TElement> elements_;
   // Once sorted: each infinitive to its first index, so that a text spelt as listed is
   // found without computing its collation key.
-  std::unordered_map<std::string_view, int> exacts_;
+  TIndexExact exacts_;
   bool triee_ = false;
 };
 
