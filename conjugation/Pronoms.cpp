@@ -72,6 +72,16 @@ const std::array<TPrDisjToConj, 41> PronomsDisjoints = {{
 }};
 
 bool CommenceParVoyelle(std::string_view mot) {
+  // An ASCII byte is a whole character: one look in a table (the search tries it for most
+  // proposals it misses).
+  static const std::array<bool, 128> voyellesAscii = [] {
+    std::array<bool, 128> table{};
+    for (unsigned char c : Voyelles)
+      if (c < 128) table[c] = true;
+    return table;
+  }();
+  const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(mot[i]); };
+  if (!mot.empty() && octet(0) < 128 && (mot.size() == 1 || (octet(1) & 0xC0) != 0x80)) return voyellesAscii[octet(0)];
   return !mot.empty() && ContientCaractere(PremierCaractere(mot), Voyelles);
 }
 

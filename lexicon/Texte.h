@@ -12,6 +12,13 @@
 
 // UTF-8 navigation.
 std::size_t NombreCaracteres(std::string_view s);
+// NombreCaracteres(s) > n, counting no further than needed.
+inline bool PlusDeCaracteres(std::string_view s, std::size_t n) {
+  std::size_t vus = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80 && ++vus > n) return true;
+  return false;
+}
 // Byte offset of character `index` (0-based); s.size() when past the end.
 std::size_t OctetDuCaractere(std::string_view s, std::size_t index);
 // These return views into s.

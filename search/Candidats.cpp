@@ -29,14 +29,6 @@ namespace {
 // the ending blocks strip the same endings many times.
 TTextesVus PropositionsEssayees, RadicauxCherches, AlternancesCherchees;
 
-// Letters are counted only as far as the fourth.
-bool PlusDeTroisLettres(std::string_view x) {
-  int lettres = 0;
-  for (unsigned char c : x)
-    if ((c & 0xC0) != 0x80 && ++lettres > 3) return true;
-  return false;
-}
-
 // The first i of the text becomes ï (hair gives haïr).
 std::string PremierITrema(std::string_view x) {
   std::string resultat(x);
@@ -58,6 +50,8 @@ bool IndexLexique(std::string_view x, int& index) {
 }
 
 void EnregistrerCandidat(int index) {
+  // Accepted already: nothing below would change that.
+  if (ListeCandidats.Chercher(ListeVerbes.Infinitif(index))) return;
   TInfoVerbe v;
   InfoVerbeParIndex(v, index);
   TParamVerbe& p = v.Param;
@@ -70,7 +64,6 @@ void EnregistrerCandidat(int index) {
     if ((p.TypeAux == taAvoir && !AuxiliaireAvoir) || (p.TypeAux == taEtre && AuxiliaireAvoir)) return;
     if (p.TypeAux == taAvoirEtre && !AuxiliaireAvoir) p.Auxiliaire = auxEtre;
   }
-  if (ListeCandidats.Chercher(v.Infinitif)) return;
   THypothese h;
   h.Voix = EstEssentPronominal(p.Attributs) ? vPronominale : vActive;
   h.VerbeCandidat = v;
@@ -113,9 +106,10 @@ void Proposer(const Morceaux&... morceaux) {
 }
 
 void ChercherRadicalIrregulier(std::string_view s) {
-  // Most words end with no stem: the cheaper test first.
+  // The ending blocks strip the same text many times: the repeats are told apart before
+  // the stems are looked up (a text without stems kept as seen is passed over alike).
+  if (!RadicauxCherches.Ajouter(s)) return;
   const std::vector<TRadicalTrouve>& trouves = RadicauxTerminant(s);
-  if (trouves.empty() || !RadicauxCherches.Ajouter(s)) return;
   for (const TRadicalTrouve& t : trouves) {
     const TRadicauxIrreguliers& ligne = RadicauxIrreguliers[t.Ligne];
     // aller's stems would take any word ending in -aill, -all or -v for one of its forms.
@@ -126,7 +120,7 @@ void ChercherRadicalIrregulier(std::string_view s) {
 
 // The first-group stems whose spelling changes within the conjugation.
 void AlternanceGroupe1(std::string s) {
-  if (NombreCaracteres(s) <= 2 || !AlternancesCherchees.Ajouter(s)) return;
+  if (!PlusDeCaracteres(s, 2) || !AlternancesCherchees.Ajouter(s)) return;
   const std::string_view sansDerniere = std::string_view(s).substr(0, s.size() - DernierCaractere(s).size());
   if (s.ends_with('i') && ContientCaractere(DernierCaractere(sansDerniere), "aou"))
     return Proposer(sansDerniere, "y", "er");
@@ -245,7 +239,7 @@ void CommencerPasse() {
 }
 
 void EssayerCandidat(std::string_view x) {
-  if (!PlusDeTroisLettres(x) || !PropositionsEssayees.Ajouter(x)) return;
+  if (!PlusDeCaracteres(x, 3) || !PropositionsEssayees.Ajouter(x)) return;
   int index;
   if (IndexLexique(x, index)) {
     EnregistrerCandidat(index);
@@ -283,7 +277,7 @@ std::string AnalyserForme(std::string w) {
 }
 
 void AnalyserParticipe(std::string w) {
-  if (NombreCaracteres(w) <= 1) return;
+  if (!PlusDeCaracteres(w, 1)) return;
   w = SansAccord(w);
   if (w.ends_with("is") || w.ends_with("os") || w.ends_with("us")) AnalyserParticipePasse(w);
   if (w.ends_with('s')) w.pop_back();
@@ -309,7 +303,7 @@ std::string RemplacerTout(std::string_view texte, std::string_view ancien, std::
 }
 
 std::string SansAccord(std::string_view w) {
-  if (NombreCaracteres(w) < 2) return std::string(w);
+  if (!PlusDeCaracteres(w, 1)) return std::string(w);
   for (auto ligne = AccordsParticipe.rbegin(); ligne != AccordsParticipe.rend(); ++ligne)
     for (int gn = gnFemPlu; gn >= gnMasSing; --gn) {
       if (!TermineePar(w, (*ligne)[gn])) continue;

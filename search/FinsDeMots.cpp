@@ -6,13 +6,6 @@
 
 #include "conjugation/Categories.h"
 
-bool TermineePar(std::string_view mot, std::string_view fin) {
-  if (fin.size() > mot.size()) return false;
-  for (std::size_t i = 1; i <= fin.size(); ++i)
-    if (mot[mot.size() - i] != fin[fin.size() - i]) return false;
-  return true;
-}
-
 namespace {
 
 // Texts stored from their last byte, each with a value: walking a word from its end passes

@@ -12,7 +12,12 @@
 
 // Endings and stems are short and most differ from the word in their last bytes: they are
 // compared from the end.
-bool TermineePar(std::string_view mot, std::string_view fin);
+inline bool TermineePar(std::string_view mot, std::string_view fin) {
+  if (fin.size() > mot.size()) return false;
+  for (std::size_t i = 1; i <= fin.size(); ++i)
+    if (mot[mot.size() - i] != fin[fin.size() - i]) return false;
+  return true;
+}
 
 struct TRadicalTrouve {
   std::uint8_t Ligne, Radical;  // indices in RadicauxIrreguliers
