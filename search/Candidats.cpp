@@ -183,16 +183,37 @@ void Agir(TAction action, std::string_view s) {
   }
 }
 
+// Agir does nothing the second time it gets the same action and text in a pass (each step
+// remembers what it tried), and many cells share an ending: the repeats are skipped here,
+// the texts, all beginnings of one word, told apart by the number of bytes cut.
+class TActionsFaites {
+ public:
+  // True the first time the action gets the word without its last `coupe` bytes.
+  bool Premiere(TAction action, std::size_t coupe) {
+    if (coupe >= 64) return true;
+    const std::uint64_t bit = std::uint64_t{1} << coupe;
+    const bool premiere = (faites_[action] & bit) == 0;
+    faites_[action] |= bit;
+    return premiere;
+  }
+
+ private:
+  std::array<std::uint64_t, ImparfaitEnIss + 1> faites_{};
+};
+
 void AnalyserTempsSimples(const std::string& w) {
   const TMasquesBlocs masques = CasesTerminant(w);
+  TActionsFaites faites;
   for (std::size_t b = 0; b < BlocsTempsSimples.size(); ++b) {
     const TBlocDesinences& bloc = BlocsTempsSimples[b];
     if (b == BlocPresent && (w.ends_with('c') || w.ends_with('d') || w.ends_with('t'))) ChercherRadicalIrregulier(w);
+    const std::vector<TCaseBloc>& cases = CasesBloc(b);
     for (std::uint64_t m = masques[b]; m != 0; m &= m - 1) {
-      const TCaseBloc c = CasesBloc(b)[static_cast<std::size_t>(std::countr_zero(m))];
+      const TCaseBloc c = cases[static_cast<std::size_t>(std::countr_zero(m))];
       const std::string_view desinence = (*bloc.Table)[c.Ligne][c.Personne];
       const std::string_view s = std::string_view(w).substr(0, w.size() - desinence.size());
-      for (TAction action : c.Ligne == 0 ? bloc.Ligne0 : c.Ligne == 1 ? bloc.Ligne1 : bloc.Suivantes) Agir(action, s);
+      for (TAction action : c.Ligne == 0 ? bloc.Ligne0 : c.Ligne == 1 ? bloc.Ligne1 : bloc.Suivantes)
+        if (faites.Premiere(action, desinence.size())) Agir(action, s);
     }
   }
 }
