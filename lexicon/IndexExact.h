@@ -75,7 +75,7 @@ class TIndexExact {
   static std::uint64_t Hacher(std::string_view texte) {
     const char* p = texte.data();
     std::size_t n = texte.size();
-    std::uint64_t h = Melanger(0x9E3779B97F4A7C15u, n);
+    std::uint64_t h = (n + 1) * 0x9E3779B97F4A7C15u;
     for (; n >= 8; n -= 8, p += 8) h = Melanger(h, Lire8(p));
     if (n >= 4)
       h = Melanger(h, Lire4(p) << 32 | Lire4(p + n - 4));

@@ -27,12 +27,14 @@ std::vector<int> IndexGroupe3;
 void TListeVerbes::Vider() {
   elements_.clear();
   exacts_.Vider();
+  avantParentheses_.Vider();
   triee_ = false;
 }
 
 void TListeVerbes::Ajouter(std::string infinitif, TRecordVerb record) {
   elements_.push_back({std::move(infinitif), record});
   exacts_.Vider();
+  avantParentheses_.Vider();
   triee_ = false;
 }
 
@@ -50,6 +52,14 @@ void TListeVerbes::Trier() {
   exacts_.Vider();
   exacts_.Reserver(elements_.size());
   for (std::size_t i = 0; i < elements_.size(); ++i) exacts_.Ajouter(elements_[i].Infinitif, static_cast<int>(i));
+  avantParentheses_.Vider();
+  avantParentheses_.Reserver(elements_.size());
+  for (std::size_t i = 0; i < elements_.size(); ++i) {
+    const std::string_view infinitif = elements_[i].Infinitif;
+    const std::size_t parenthese = infinitif.rfind(" (");
+    if (infinitif.ends_with(')') && parenthese != std::string_view::npos)
+      avantParentheses_.Ajouter(infinitif.substr(0, parenthese), static_cast<int>(i));
+  }
   triee_ = true;
 }
 
@@ -64,6 +74,10 @@ int TListeVerbes::Rechercher(std::string_view texte) const {
       std::lower_bound(elements_.begin(), elements_.end(), texte,
                        [](const TElement& e, std::string_view t) { return ComparerFrancais(e.Infinitif, t) < 0; });
   return trouve != elements_.end() && egal(*trouve) ? static_cast<int>(trouve - elements_.begin()) : -1;
+}
+
+bool TListeVerbes::PeutPrecederParentheses(std::string_view texte) const {
+  return !triee_ || avantParentheses_.Chercher(texte) >= 0;
 }
 
 int TListeVerbes::RechercherExact(std::string_view texte) const {

@@ -46,6 +46,9 @@ class TListeVerbes {
   int Rechercher(std::string_view texte) const;
   // Index of the first entry spelt exactly as the text, or -1.
   int RechercherExact(std::string_view texte) const;
+  // False only when no entry is the text followed by " (" and a part ending with ")", as a
+  // pronominal mark: most texts then need no marked text built and looked up.
+  bool PeutPrecederParentheses(std::string_view texte) const;
 
  private:
   struct TElement {
@@ -56,6 +59,8 @@ class TListeVerbes {
   // Once sorted: each infinitive to its first index, so that a text spelt as listed is
   // found without computing its collation key.
   TIndexExact exacts_;
+  // Once sorted: what comes before the last " (" of the entries ending with ")".
+  TIndexExact avantParentheses_;
   bool triee_ = false;
 };
 

@@ -78,6 +78,7 @@ void EnregistrerSiPresent(std::string_view x) {
 
 // The entry of x with its pronominal mark, " (s')" when elided, else " (se)".
 bool IndexPronominal(std::string_view x, bool elision, int& index) {
+  if (!ListeVerbes.PeutPrecederParentheses(x)) return false;
   static const std::string marqueSe = AvecMarquePronominale("", false), marqueS = AvecMarquePronominale("", true);
   static std::string texte;  // most proposals miss: their marked text is built in place
   texte.assign(x).append(elision ? marqueS : marqueSe);

@@ -145,6 +145,9 @@ TEST(Lexique, TriEtRecherche) {
   EXPECT_EQ(index, 6);
   EXPECT_FALSE(IndexVerbe("elever", index));  // accents count
   EXPECT_EQ(index, -1);
+  EXPECT_TRUE(ListeVerbes.PeutPrecederParentheses("absenter"));
+  EXPECT_FALSE(ListeVerbes.PeutPrecederParentheses("zébrer"));
+  EXPECT_FALSE(ListeVerbes.PeutPrecederParentheses("absente"));
 }
 
 TEST(Lexique, VerbeInconnu) {
