@@ -187,24 +187,27 @@ void Agir(TAction action, std::string_view s) {
 // Agir does nothing the second time it gets the same action and text in a pass (each step
 // remembers what it tried), and many cells share an ending: the repeats are skipped here,
 // the texts, all beginnings of one word, told apart by the number of bytes cut.
-class TActionsFaites {
+template <std::size_t NbCles>
+class TCoupesFaites {
  public:
-  // True the first time the action gets the word without its last `coupe` bytes.
-  bool Premiere(TAction action, std::size_t coupe) {
+  // True the first time the key comes with the word without its last `coupe` bytes.
+  bool Premiere(std::size_t cle, std::size_t coupe) {
     if (coupe >= 64) return true;
     const std::uint64_t bit = std::uint64_t{1} << coupe;
-    const bool premiere = (faites_[action] & bit) == 0;
-    faites_[action] |= bit;
+    const bool premiere = (faites_[cle] & bit) == 0;
+    faites_[cle] |= bit;
     return premiere;
   }
 
  private:
-  std::array<std::uint64_t, ImparfaitEnIss + 1> faites_{};
+  std::array<std::uint64_t, NbCles> faites_{};
 };
 
 void AnalyserTempsSimples(const std::string& w) {
   const TMasquesBlocs masques = CasesTerminant(w);
-  TActionsFaites faites;
+  // Keys: an action, and a block's row kind (row 0, row 1, the others) with all its actions.
+  TCoupesFaites<ImparfaitEnIss + 1> actions;
+  TCoupesFaites<BlocsTempsSimples.size() * 3> lignes;
   for (std::size_t b = 0; b < BlocsTempsSimples.size(); ++b) {
     const TBlocDesinences& bloc = BlocsTempsSimples[b];
     if (b == BlocPresent && (w.ends_with('c') || w.ends_with('d') || w.ends_with('t'))) ChercherRadicalIrregulier(w);
@@ -212,9 +215,11 @@ void AnalyserTempsSimples(const std::string& w) {
     for (std::uint64_t m = masques[b]; m != 0; m &= m - 1) {
       const TCaseBloc c = cases[static_cast<std::size_t>(std::countr_zero(m))];
       const std::string_view desinence = (*bloc.Table)[c.Ligne][c.Personne];
+      const std::size_t sorte = c.Ligne == 0 ? 0 : c.Ligne == 1 ? 1 : 2;
+      if (!lignes.Premiere(b * 3 + sorte, desinence.size())) continue;
       const std::string_view s = std::string_view(w).substr(0, w.size() - desinence.size());
-      for (TAction action : c.Ligne == 0 ? bloc.Ligne0 : c.Ligne == 1 ? bloc.Ligne1 : bloc.Suivantes)
-        if (faites.Premiere(action, desinence.size())) Agir(action, s);
+      for (TAction action : sorte == 0 ? bloc.Ligne0 : sorte == 1 ? bloc.Ligne1 : bloc.Suivantes)
+        if (action != Fin && actions.Premiere(action, desinence.size())) Agir(action, s);
     }
   }
 }
