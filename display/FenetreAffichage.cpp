@@ -276,7 +276,7 @@ bool TFenetreAffichage::on_configure_event(GdkEventConfigure* evenement) {
     get_position(gauche, haut);
     FenetreRattachee->move(gauche, haut);
   } else if (FrmDesToInf && FrmDesToInf->get_visible()) {
-    FrmDesToInf->CentrerSurAffichage(*this);  // the reverse lookup asked for this display
+    CentrerSur(*FrmDesToInf, this);  // the reverse lookup asked for this display
   }
   return resultat;
 }

@@ -178,14 +178,6 @@ void TFrmDesToInf::Centrer(Gtk::Window& reference) {
   DecalageHaut = haut - place.Haut;
 }
 
-void TFrmDesToInf::CentrerSurAffichage(Gtk::Window& affichage) {
-  int gauche = 0, haut = 0, largeur = 0, hauteur = 0, maLargeur = 0, maHauteur = 0;
-  affichage.get_position(gauche, haut);
-  affichage.get_size(largeur, hauteur);
-  get_size(maLargeur, maHauteur);
-  move(gauche + largeur / 2 - maLargeur / 2, haut + hauteur / 2 - maHauteur / 2);
-}
-
 bool TFrmDesToInf::on_configure_event(GdkEventConfigure* evenement) {
   const bool resultat = TFenetre::on_configure_event(evenement);
   if (suivreDeplacements_ && get_visible() && FenetrePrincipale()) {

@@ -23,8 +23,6 @@ class TFrmDesToInf : public TFenetre {
 
   // The closing's emptying: the entry, the results, the details and the search lists.
   void Vider();
-  // Centred on a display window the lookup asked for, as that display moves.
-  void CentrerSurAffichage(Gtk::Window& affichage);
 
   // What a user sees: the infinitives listed, the one selected, the detail lines.
   std::vector<std::string> Resultats() const;
