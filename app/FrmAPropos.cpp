@@ -23,24 +23,6 @@ constexpr const char* FormatEcran =
     "Monitor:\n- L,T WxH     : (%d,%d)  %d x %d\n- Workarea    : (%d,%d) %d x %d\n"
     "Form:\n- L,T WxH     : (%d,%d) %d x %d\n- ClientRect  : (%d,%d) %d x %d";
 
-// The work area the desktop announces (_NET_WORKAREA), else the whole screen.
-Gdk::Rectangle ZoneDeTravail(const Glib::RefPtr<Gdk::Screen>& ecran) {
-  Gdk::Rectangle zone(0, 0, ecran->get_width(), ecran->get_height());
-  GdkAtom type = nullptr;
-  gint format = 0, longueur = 0;
-  guchar* donnees = nullptr;
-  if (gdk_property_get(ecran->get_root_window()->gobj(), gdk_atom_intern_static_string("_NET_WORKAREA"),
-                       gdk_atom_intern_static_string("CARDINAL"), 0, 4 * sizeof(long), FALSE, &type, &format, &longueur,
-                       &donnees) &&
-      format == 32 && longueur >= static_cast<gint>(4 * sizeof(long))) {
-    const long* v = reinterpret_cast<const long*>(donnees);
-    zone =
-        Gdk::Rectangle(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3]));
-  }
-  g_free(donnees);
-  return zone;
-}
-
 Gdk::Rectangle Intersection(Gdk::Rectangle a, const Gdk::Rectangle& b) {
   bool recouvre = false;
   a.intersect(b, recouvre);

@@ -40,6 +40,24 @@ void PlacerSurPrincipale(Gtk::Window& fenetre) {
   fenetre.move(gauche, haut);
 }
 
+Gdk::Rectangle ZoneDeTravail(const Glib::RefPtr<Gdk::Screen>& ecran) {
+  Gdk::Rectangle zone(0, 0, ecran->get_width(), ecran->get_height());
+  GdkAtom type = nullptr;
+  gint format = 0, longueur = 0;
+  guchar* donnees = nullptr;
+  constexpr gint Valeurs = 4;  // left, top, width, height
+  if (gdk_property_get(ecran->get_root_window()->gobj(), gdk_atom_intern_static_string("_NET_WORKAREA"),
+                       gdk_atom_intern_static_string("CARDINAL"), 0, Valeurs * 4, FALSE, &type, &format, &longueur,
+                       &donnees) &&
+      format == 32 && longueur >= static_cast<gint>(Valeurs * sizeof(long))) {
+    const long* v = reinterpret_cast<const long*>(donnees);  // format 32 comes as longs
+    zone =
+        Gdk::Rectangle(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3]));
+  }
+  g_free(donnees);
+  return zone;
+}
+
 void AppliquerSansEchelle(Gtk::Window& fenetre) {
   if (!SansEchelle) return;
   fenetre.unmaximize();

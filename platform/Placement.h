@@ -1,5 +1,5 @@
 // Placement of windows: centring on another window, the main window's corner, the normal
-// state of the "echellenon" option, and the window the user is working in.
+// state of the "echellenon" option, the window the user is working in and the work area.
 #pragma once
 
 #include "platform/Gtk.h"
@@ -11,5 +11,8 @@ Gtk::Window* FenetreActive();
 void CentrerSur(Gtk::Window& fenetre, Gtk::Window* reference = nullptr);
 // The window keeps its size and takes the main window's left and top.
 void PlacerSurPrincipale(Gtk::Window& fenetre);
+// The screen's work area (without the desktop's panels) as the window manager announces it
+// for the first desktop; the whole screen without one.
+Gdk::Rectangle ZoneDeTravail(const Glib::RefPtr<Gdk::Screen>& ecran);
 // With "echellenon", the window is put in the normal state.
 void AppliquerSansEchelle(Gtk::Window& fenetre);

@@ -38,24 +38,6 @@ Gtk::Frame& Groupe(const char* titre, std::initializer_list<Gtk::Widget*> contro
   return cadre;
 }
 
-// The screen's work area (without the desktop's panels) as the window manager publishes it
-// (four 32-bit values, of the first desktop); the whole screen without one.
-TRectangle ZoneDeTravail(const Glib::RefPtr<Gdk::Screen>& ecran) {
-  TRectangle zone{0, 0, ecran->get_width(), ecran->get_height()};
-  GdkAtom type = nullptr;
-  gint format = 0, longueur = 0;
-  guchar* donnees = nullptr;
-  if (gdk_property_get(gdk_screen_get_root_window(ecran->gobj()), gdk_atom_intern_static_string("_NET_WORKAREA"),
-                       gdk_atom_intern_static_string("CARDINAL"), 0, 16, FALSE, &type, &format, &longueur, &donnees) &&
-      format == 32 && longueur >= static_cast<gint>(4 * sizeof(long))) {
-    const long* valeurs = reinterpret_cast<const long*>(donnees);  // format 32 comes as longs
-    zone = {static_cast<int>(valeurs[0]), static_cast<int>(valeurs[1]), static_cast<int>(valeurs[2]),
-            static_cast<int>(valeurs[3])};
-  }
-  g_free(donnees);
-  return zone;
-}
-
 }  // namespace
 
 TFrmVbSearchOption::TFrmVbSearchOption()
@@ -149,8 +131,9 @@ bool TFrmVbSearchOption::on_configure_event(GdkEventConfigure* evenement) {
   position_ = {gauche, haut};
   // The selection window follows while the dialog stays in the work area, bottom and left.
   get_size(largeur, hauteur);
-  const TRectangle zone = ZoneDeTravail(get_screen());
-  if (haut + hauteur <= zone.Haut + zone.Hauteur && gauche >= zone.Gauche) FenetreAppelante->move(gauche, haut);
+  const Gdk::Rectangle zone = ZoneDeTravail(get_screen());
+  if (haut + hauteur <= zone.get_y() + zone.get_height() && gauche >= zone.get_x())
+    FenetreAppelante->move(gauche, haut);
   return resultat;
 }
 
