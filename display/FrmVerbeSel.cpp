@@ -303,6 +303,7 @@ std::string TFrmSelVb::ElementSelectionne() {
 }
 
 void TFrmSelVb::RemplirListe(std::vector<int> indices) {
+  CurseurAttente(true);
   selectionParProgramme_ = true;
   lstbVerbe.unset_model();  // no redrawing while the items go in
   modele_->clear();
@@ -310,16 +311,14 @@ void TFrmSelVb::RemplirListe(std::vector<int> indices) {
   lstbVerbe.set_model(modele_);
   selectionParProgramme_ = false;
   affiches_ = std::move(indices);
+  CurseurAttente(false);
+  lbNbVerbe.set_text(TexteNombreVerbes(affiches_.size()));
+  AfficherCriteres();
 }
 
 void TFrmSelVb::FiltrerListeVerbes() {
   std::optional<std::vector<int>> indices = FiltrerVerbes(NombreElements());
-  if (!indices) return;
-  CurseurAttente(true);
-  RemplirListe(std::move(*indices));
-  CurseurAttente(false);
-  lbNbVerbe.set_text(TexteNombreVerbes(affiches_.size()));
-  AfficherCriteres();
+  if (indices) RemplirListe(std::move(*indices));
 }
 
 void TFrmSelVb::AfficherCriteres() {
@@ -340,12 +339,7 @@ void TFrmSelVb::AfficherCriteres() {
 void TFrmSelVb::WholeListBoxVerb() {
   CacherResume();
   std::optional<std::vector<int>> indices = ListeComplete(NombreElements());
-  if (!indices) return;
-  CurseurAttente(true);
-  RemplirListe(std::move(*indices));
-  CurseurAttente(false);
-  lbNbVerbe.set_text(TexteNombreVerbes(affiches_.size()));
-  AfficherCriteres();
+  if (indices) RemplirListe(std::move(*indices));
 }
 
 void TFrmSelVb::SbtSearchClick() {

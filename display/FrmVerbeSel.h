@@ -81,6 +81,7 @@ class TFrmSelVb : public TFenetre {
   // The search dialog, and the list refilled under the criteria it returns.
   void SbtSearchClick();
   void WholeListBoxVerb();
+  // The list shows these verbs, with their count and the criteria in force.
   void RemplirListe(std::vector<int> indices);
   void Selectionner(int position);
   // The display loop: the window of Affichage, again while the user switches the display.
