@@ -82,9 +82,12 @@ TEST(CategoriesMort, LibellesInconnus) {
 }
 
 TEST(Categories, AccordEtGenre) {
-  EXPECT_TRUE(EstParPasVariable(apVarCompIrr));
-  EXPECT_FALSE(EstParPasVariable(apInvarPar));
-  EXPECT_TRUE(EstParPasInvariable(apInvarComp));
+  const std::pair<TAccordParPas, bool> variables[] = {
+      {apInvarPar, false}, {apVarComp, true}, {apVarCompIrr, true}, {apInvarComp, false}};
+  for (const auto& [accord, variable] : variables) {
+    EXPECT_EQ(EstParPasVariable(accord), variable) << static_cast<int>(accord);
+    EXPECT_EQ(EstParPasInvariable(accord), !variable) << static_cast<int>(accord);
+  }
   EXPECT_EQ(GenreDeGenreNombre(gnMasPlu), 0);
   EXPECT_EQ(GenreDeGenreNombre(gnFemSing), 1);
 }

@@ -180,6 +180,80 @@ TEST_F(Requete, NouvelleOrthographe) {
   }
 }
 
+// The participles adjusted verb by verb, each beside a kin of its model left alone: the
+// participle row (masculine, feminine, plurals) and one compound cell.
+TEST_F(Requete, ParticipesRetouches) {
+  struct Cas {
+    const char* verbe;
+    std::array<const char*, 4> participe;
+    const char* compose;
+    TTemps tempsCompose = TpIndPco;
+    const char* emprunt = nullptr;  // conjugated on this verb's record (a model the lexicon does not give it)
+  };
+  const Cas cas[] = {
+      {"mouvoir", {"mû", "mue", "mus", "mues"}, "j' ai mû"},
+      {"émouvoir", {"ému", "émue", "émus", "émues"}, "j' ai ému"},
+      {"promouvoir", {"promu", "promue", "promus", "promues"}, "j' ai promu"},
+      {"recroître", {"recrû", "recrue", "recrus", "recrues"}, "j' ai recrû"},
+      {"accroître", {"accru", "accrue", "accrus", "accrues"}, "j' ai accru"},
+      {"suffire", {"suffi", "", "", ""}, "j' ai suffi"},
+      {"occire", {"occis", "occise", "occis", "occises"}, "j' ai occis"},
+      {"circoncire", {"circoncis", "circoncise", "circoncis", "circoncises"}, "j' ai circoncis"},
+      {"confire", {"confit", "confite", "confits", "confites"}, "j' ai confit"},
+      {"frire", {"frit", "frite", "frits", "frites"}, "j' ai frit"},
+      {"frire", {"frit", "", "", ""}, "j' ai frit", TpIndPco, "rire"},
+      {"luire", {"lui", "", "", ""}, "j' ai lui"},
+      {"reluire", {"relui", "", "", ""}, "j' ai relui"},
+      {"nuire", {"nui", "", "", ""}, "j' ai nui"},
+      {"conduire", {"conduit", "conduite", "conduits", "conduites"}, "j' ai conduit"},
+      {"absoudre", {"absous", "absoute", "absous", "absoutes"}, "j' ai absous"},
+      {"dissoudre", {"dissous", "dissoute", "dissous", "dissoutes"}, "j' ai dissous"},
+      {"redissoudre", {"redissous", "redissoute", "redissous", "redissoutes"}, "j' ai redissous"},
+      {"résoudre", {"résolu", "résolue", "résolus", "résolues"}, "j' ai résolu"},
+      {"inclure", {"inclus", "incluse", "inclus", "incluses"}, "j' ai inclus"},
+      {"occlure", {"occlus", "occluse", "occlus", "occluses"}, "j' ai occlus"},
+      {"reclure", {"reclus", "recluse", "reclus", "recluses"}, "avoir reclus", TpInfPas},
+      {"intrure", {"intrus", "intruse", "intrus", "intruses"}, "j' ai intrus", TpIndPco, "conclure"},
+      {"perclure", {"perclus", "percluse", "perclus", "percluses"}, "j' ai perclus", TpIndPco, "conclure"},
+      {"conclure", {"conclu", "conclue", "conclus", "conclues"}, "j' ai conclu"},
+  };
+  for (const Cas& c : cas) {
+    if (c.emprunt) {
+      ChercherVerbe(VerbeCourant, c.emprunt);
+      VerbeCourant.Infinitif = c.verbe;
+      VoixCourante = vActive;
+      FlechirVerbe(VerbeCourant);
+    } else {
+      ASSERT_EQ(ConjuguerDemande({c.verbe, 1, vActive, {}}), nullptr) << c.verbe;
+    }
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(Cellule(TpParPas, k), c.participe[k]) << c.verbe << ", participe " << k;
+    EXPECT_EQ(Cellule(c.tempsCompose, 0), c.compose) << c.verbe;
+  }
+}
+
+// mouvoir keeps its circumflex only on the masculine singular, and loses it in the 1990 spelling.
+TEST_F(Requete, ParticipesDeMouvoir) {
+  for (const bool nouvelle : {false, true}) {
+    NouvelleOrthographe = nouvelle;
+    const std::string mu = nouvelle ? "mu" : "mû";
+    ASSERT_EQ(ConjuguerDemande({"mouvoir", 1, vActive, {}}), nullptr);
+    EXPECT_EQ(Cellule(TpParPas, 0), mu);
+    EXPECT_EQ(Cellule(TpParPas, 1), "mue") << mu;
+    EXPECT_EQ(Cellule(TpParPas, 2), "mus") << mu;
+    EXPECT_EQ(Cellule(TpParPas, 3), "mues") << mu;
+    EXPECT_EQ(Cellule(TpIndPco, pIl), "il a " + mu);
+    ASSERT_EQ(ConjuguerDemande({"mouvoir", 1, vPassive, {}}), nullptr);
+    EXPECT_EQ(Cellule(TpIndPre, pJe), "je suis " + mu);
+    EXPECT_EQ(Cellule(TpIndPre, pNous), "nous sommes mus") << mu;
+    EXPECT_EQ(Cellule(TpParPas, 0), "ayant été " + mu);
+    GenrePronom = 3;
+    ASSERT_EQ(ConjuguerDemande({"mouvoir", 1, vPassive, {}}), nullptr);
+    EXPECT_EQ(Cellule(TpIndPre, pJe), "je suis mue") << mu;
+    EXPECT_EQ(Cellule(TpIndPre, pIls), "elles sont mues") << mu;
+    GenrePronom = 0;
+  }
+}
+
 TEST_F(Requete, AlternancesDuPremierGroupe) {
   struct Cas {
     const char* verbe;

@@ -5,6 +5,7 @@
 #include "conjugation/DataCnj.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/FormesPhrase.h"
+#include "conjugation/Libelles.h"
 #include "conjugation/Orthographe.h"
 #include "tests/support/Lexique.h"
 
@@ -99,6 +100,63 @@ TEST_F(FormesPhrase, Interrogative) {
       {"s'en aller", vPronominale, fInterrogative, TpCndPf2, pJe, "m' en fussé-je allé ?"},
   };
   for (const Cas& c : cas) EXPECT_EQ(Forme(c), c.attendu) << c.verbe;
+}
+
+// Each case of the rule that puts a t between the verb and il, and the cases where none goes.
+TEST_F(FormesPhrase, TEuphonique) {
+  const Cas cas[] = {
+      // First group: present, passé simple and future, not in the passive.
+      {"aimer", vActive, fInterrogative, TpIndPre, pIl, "aime-t-il ?"},
+      {"aimer", vActive, fInterrogative, TpIndPsi, pIl, "aima-t-il ?"},
+      {"aimer", vActive, fInterrogative, TpIndFsi, pIl, "aimera-t-il ?"},
+      {"aimer", vActive, fInterrogative, TpIndImp, pIl, "aimait-il ?"},
+      {"aimer", vActive, fInterrogative, TpCndPre, pIl, "aimerait-il ?"},
+      {"se laver", vPronominale, fInterrogative, TpIndPre, pIl, "se lave-t-il ?"},
+      {"se laver", vPronominale, fInterrogative, TpIndPsi, pIl, "se lava-t-il ?"},
+      {"aimer", vPassive, fInterrogative, TpIndPre, pIl, "est-il aimé ?"},
+      {"aimer", vPassive, fInterrogative, TpIndPsi, pIl, "fut-il aimé ?"},
+      // Third group present ending in a, c or e.
+      {"avoir", vActive, fInterrogative, TpIndPre, pIl, "a-t-il ?"},
+      {"aller", vActive, fInterrogative, TpIndPre, pIl, "va-t-il ?"},
+      {"vaincre", vActive, fInterrogative, TpIndPre, pIl, "vainc-t-il ?"},
+      {"convaincre", vActive, fInterrogative, TpIndPre, pIl, "convainc-t-il ?"},
+      {"ouvrir", vActive, fInterrogative, TpIndPre, pIl, "ouvre-t-il ?"},
+      {"cueillir", vActive, fInterrogative, TpIndPre, pIl, "cueille-t-il ?"},
+      {"offrir", vActive, fInterrogative, TpIndPre, pIl, "offre-t-il ?"},
+      {"assaillir", vActive, fInterrogative, TpIndPre, pIl, "assaille-t-il ?"},
+      {"ouvrir", vPronominale, fInterrogative, TpIndPre, pIl, "s' ouvre-t-il ?"},
+      {"ouvrir", vPassive, fInterrogative, TpIndPre, pIl, "est-il ouvert ?"},
+      {"finir", vActive, fInterrogative, TpIndPre, pIl, "finit-il ?"},
+      {"prendre", vActive, fInterrogative, TpIndPre, pIl, "prend-il ?"},
+      {"être", vActive, fInterrogative, TpIndPre, pIl, "est-il ?"},
+      {"pouvoir", vActive, fInterrogative, TpIndPre, pIl, "peut-il ?"},
+      {"venir", vActive, fInterrogative, TpIndPre, pIl, "vient-il ?"},
+      // Passé simple: only the first group and aller.
+      {"finir", vActive, fInterrogative, TpIndPsi, pIl, "finit-il ?"},
+      {"prendre", vActive, fInterrogative, TpIndPsi, pIl, "prit-il ?"},
+      {"aller", vActive, fInterrogative, TpIndPsi, pIl, "alla-t-il ?"},
+      {"s'en aller", vPronominale, fInterrogative, TpIndPsi, pIl, "s' en alla-t-il ?"},
+      // Future and future perfect, in every group and voice.
+      {"finir", vActive, fInterrogative, TpIndFsi, pIl, "finira-t-il ?"},
+      {"prendre", vActive, fInterrogative, TpIndFsi, pIl, "prendra-t-il ?"},
+      {"être", vActive, fInterrogative, TpIndFsi, pIl, "sera-t-il ?"},
+      {"aimer", vPassive, fInterrogative, TpIndFsi, pIl, "sera-t-il aimé ?"},
+      {"prendre", vActive, fInterrogative, TpIndFan, pIl, "aura-t-il pris ?"},
+      {"aller", vActive, fInterrogative, TpIndFan, pIl, "sera-t-il allé ?"},
+      {"aimer", vPassive, fInterrogative, TpIndFan, pIl, "aura-t-il été aimé ?"},
+      // Passé composé: only with a.
+      {"prendre", vActive, fInterrogative, TpIndPco, pIl, "a-t-il pris ?"},
+      {"aimer", vPassive, fInterrogative, TpIndPco, pIl, "a-t-il été aimé ?"},
+      {"aller", vActive, fInterrogative, TpIndPco, pIl, "est-il allé ?"},
+      {"se laver", vPronominale, fInterrogative, TpIndPco, pIl, "s' est-il lavé ?"},
+      // The other compound tenses end in t.
+      {"aimer", vActive, fInterrogative, TpIndPqp, pIl, "avait-il aimé ?"},
+      {"aimer", vActive, fInterrogative, TpIndPan, pIl, "eut-il aimé ?"},
+      {"aimer", vActive, fInterrogative, TpCndPf1, pIl, "aurait-il aimé ?"},
+      {"aimer", vActive, fInterrogative, TpCndPf2, pIl, "eût-il aimé ?"},
+      {"ouvrir", vActive, fInterronegative, TpIndPre, pIl, "n' ouvre-t-il pas ?"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Forme(c), c.attendu) << c.verbe << ", " << NomsTemps[c.temps];
 }
 
 TEST_F(FormesPhrase, InterrogativeNouvelleOrthographe) {

@@ -73,4 +73,36 @@ TEST_F(SaisieVerbe, Resolution) {
   }
 }
 
+// A typed "se ..." is taken when the verb is transitive, direct or indirect, or has no
+// attribute against it; an intransitive-only verb or an impersonal one without vous refuses it.
+TEST_F(SaisieVerbe, VoixPronominaleSelonLesAttributs) {
+  struct Cas {
+    const char* saisie;
+    const char* infinitif;  // nullptr: refused
+  };
+  const Cas cas[] = {
+      {"se baisser", "baisser"},             // td, in
+      {"se nuire", "nuire"},                 // ti, in
+      {"se plaire", "plaire"},               // ti, in
+      {"se suffire", "suffire"},             // ti, in
+      {"se lire", "lire"},                   // td, ti, in
+      {"se geler", "geler"},                 // td, in, im
+      {"s'évanouir", "évanouir (s')"},       // ep
+      {"s'antiparasiter", "antiparasiter"},  // none of them
+      {"se mourir", nullptr},                // in
+      {"se neiger", nullptr},                // in, im
+      {"se falloir", nullptr},               // im, il only
+  };
+  for (const Cas& c : cas) {
+    const char* refus = ResoudreVerbeSaisi(c.saisie);
+    if (!c.infinitif) {
+      EXPECT_STREQ(refus, rserrvoixpronominale) << c.saisie;
+      continue;
+    }
+    ASSERT_EQ(refus, nullptr) << c.saisie << " : " << refus;
+    EXPECT_EQ(VerbeCourant.Infinitif, c.infinitif) << c.saisie;
+    EXPECT_EQ(VoixCourante, vPronominale) << c.saisie;
+  }
+}
+
 }  // namespace

@@ -29,14 +29,30 @@ class AffichageTemps : public testing::Test {
   }
 };
 
+// One row per mood, for its linking word, and each voice's name.
 TEST_F(AffichageTemps, Titres) {
-  EXPECT_EQ(TitreTemps(TpIndPre, vActive), "Présent de l'Indicatif à la voix active");
-  EXPECT_EQ(TitreTemps(TpCndPf1, vPassive), "Passé 1° forme du Conditionnel à la voix passive");
-  EXPECT_EQ(TitreTemps(TpParPre, vPronominale), "Présent du Participe à la voix pronominale");
-  EXPECT_EQ(TitreTemps(TpImpPas, vActive), "Passé de l'Impératif à la voix active");
-  EXPECT_EQ(TitreTemps(TpSubPqp, vActive), "Plus-que-parfait du Subjonctif à la voix active");
+  struct Cas {
+    TTemps temps;
+    TVoix voix;
+    const char* titre;
+  };
+  const Cas cas[] = {
+      {TpIndPre, vActive, "Présent de l'Indicatif à la voix active"},
+      {TpIndFan, vPronominale, "Futur antérieur de l'Indicatif à la voix pronominale"},
+      {TpSubPqp, vActive, "Plus-que-parfait du Subjonctif à la voix active"},
+      {TpSubPre, vPassive, "Présent du Subjonctif à la voix passive"},
+      {TpCndPf1, vPassive, "Passé 1° forme du Conditionnel à la voix passive"},
+      {TpImpPas, vActive, "Passé de l'Impératif à la voix active"},
+      {TpImpPre, vPronominale, "Présent de l'Impératif à la voix pronominale"},
+      {TpInfPre, vActive, "Présent de l'Infinitif à la voix active"},
+      {TpInfPas, vPassive, "Passé de l'Infinitif à la voix passive"},
+      {TpParPre, vPronominale, "Présent du Participe à la voix pronominale"},
+      {TpParPas, vActive, "Passé du Participe à la voix active"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(TitreTemps(c.temps, c.voix), c.titre);
 }
 
+// One row per tense button, in each mood's group, and letters that choose nothing.
 TEST_F(AffichageTemps, TouchesDesGroupes) {
   struct Cas {
     TMode groupe;
@@ -44,13 +60,21 @@ TEST_F(AffichageTemps, TouchesDesGroupes) {
     std::optional<TTemps> temps;
   };
   const Cas cas[] = {
-      {ModeInd, 'A', TpIndFan}, {ModeInd, 'C', TpIndPco}, {ModeInd, 'F', TpIndFsi}, {ModeInd, 'M', TpIndImp},
-      {ModeInd, 'N', TpIndPan}, {ModeInd, 'P', TpIndPre}, {ModeInd, 'S', TpIndPsi}, {ModeInd, 'U', TpIndPqp},
-      {ModeInd, '1', {}},       {ModeSub, 'A', TpSubPas}, {ModeSub, 'M', TpSubImp}, {ModeSub, 'U', TpSubPqp},
-      {ModeSub, 'S', {}},       {ModeCnd, '1', TpCndPf1}, {ModeCnd, '2', TpCndPf2}, {ModeCnd, 'P', TpCndPre},
-      {ModeImp, 'A', TpImpPas}, {ModeInf, 'P', TpInfPre}, {ModePar, 'A', TpParPas}, {ModePar, 'X', {}},
+      {ModeInd, 'P', TpIndPre}, {ModeInd, 'M', TpIndImp}, {ModeInd, 'S', TpIndPsi}, {ModeInd, 'F', TpIndFsi},
+      {ModeInd, 'C', TpIndPco}, {ModeInd, 'U', TpIndPqp}, {ModeInd, 'N', TpIndPan}, {ModeInd, 'A', TpIndFan},
+      {ModeSub, 'P', TpSubPre}, {ModeSub, 'M', TpSubImp}, {ModeSub, 'A', TpSubPas}, {ModeSub, 'U', TpSubPqp},
+      {ModeCnd, 'P', TpCndPre}, {ModeCnd, '1', TpCndPf1}, {ModeCnd, '2', TpCndPf2}, {ModeImp, 'P', TpImpPre},
+      {ModeImp, 'A', TpImpPas}, {ModeInf, 'P', TpInfPre}, {ModeInf, 'A', TpInfPas}, {ModePar, 'P', TpParPre},
+      {ModePar, 'A', TpParPas}, {ModeInd, '1', {}},       {ModeInd, 'p', {}},       {ModeSub, 'S', {}},
+      {ModeSub, 'N', {}},       {ModeCnd, 'A', {}},       {ModeImp, 'M', {}},       {ModePar, 'X', {}},
   };
-  for (const Cas& c : cas) EXPECT_EQ(TempsDeLaTouche(c.groupe, c.touche), c.temps) << c.groupe << " " << c.touche;
+  for (const Cas& c : cas) {
+    EXPECT_EQ(TempsDeLaTouche(c.groupe, c.touche), c.temps) << c.groupe << " " << c.touche;
+    for (const TBoutonTemps& b : BoutonsTemps)
+      if (c.temps && b.Temps == *c.temps) {
+        EXPECT_EQ(ToucheDuBouton(b), c.touche) << b.Nom;
+      }
+  }
   EXPECT_EQ(PresentDuMode(ModeCnd), TpCndPre);
   EXPECT_EQ(CouleurIndiceTemps(TpIndFan).Rouge, 255);
   EXPECT_EQ(CouleurIndiceTemps(TpSubPre).Vert, 102);

@@ -107,6 +107,31 @@ TEST(FiltreVerbes, ChaqueCritere) {
   }
 }
 
+// Every agreement kind under each participle criterion.
+TEST(FiltreVerbes, ParticipeDeChaqueAccord) {
+  struct Cas {
+    TAccordParPas accord;
+    const char* verbe;
+    bool invariable, variable, indifferent;
+  };
+  const Cas cas[] = {
+      {apInvarPar, "ester", true, false, true},
+      {apVarComp, "aimer", false, true, true},
+      {apVarCompIrr, "devoir", false, true, true},
+      {apInvarComp, "nuire", true, false, true},
+  };
+  for (const Cas& c : cas) {
+    TParamVerbe p = VerbeOrdinaire();
+    p.AccordParPas = c.accord;
+    TParamGrep criteres = CriteresParDefaut;
+    for (const auto& [critere, retenu] : {std::pair{gacpInvariable, c.invariable}, std::pair{gacpVariable, c.variable},
+                                          std::pair{gacpIndifferent, c.indifferent}}) {
+      criteres.CritereAccordPP = critere;
+      EXPECT_EQ(VerbeRetenu(criteres, "", c.verbe, p), retenu) << c.verbe << ", critère " << static_cast<int>(critere);
+    }
+  }
+}
+
 class FiltreSurListe : public ::testing::Test {
  protected:
   void SetUp() override {
