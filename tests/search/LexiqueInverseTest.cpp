@@ -165,11 +165,11 @@ bool Conjuguer(const std::string& infinitif, int variante, std::optional<TVoix> 
   return true;
 }
 
-TBilan Parcourir(int pas) {
+TBilan Parcourir() {
   ChargerLexiqueDuProgramme();
   TBilan bilan;
   tTableVbCnj table;
-  for (int i = 0; i < ListeVerbes.Count(); i += pas) {
+  for (int i = 0; i < ListeVerbes.Count(); ++i) {
     const std::string infinitif = ListeVerbes.Infinitif(i);
     TRecherches recherches(infinitif);
     TInfoVerbe verbe;
@@ -194,15 +194,7 @@ TBilan Parcourir(int pas) {
   return bilan;
 }
 
-// A sample of about 600 verbs spread over the whole list keeps the suite fast on the
-// complete lexicon; on a smaller one every verb is walked.
-TEST(LexiqueInverse, Echantillon) {
-  ChargerLexiqueDuProgramme();
-  Parcourir(std::max(1, ListeVerbes.Count() / 600)).Afficher();
-}
-
-// The whole lexicon, run by hand:
-//   build/tests/LexiqueInverseTest --gtest_also_run_disabled_tests --gtest_filter=*Entier
-TEST(LexiqueInverse, DISABLED_LexiqueEntier) { Parcourir(1).Afficher(); }
+// Every verb of the lexicon, in every conjugation the windows show.
+TEST(LexiqueInverse, LexiqueEntier) { Parcourir().Afficher(); }
 
 }  // namespace
