@@ -1,10 +1,16 @@
 // The round trip over the lexicon: every cell the engine writes, typed as a user types it
 // (one to three words, without pronouns), is found back by the reverse conjugation with its
-// verb, tense, person and voice. Prints the hit rates and the forms not found.
+// verb, tense, person and voice. A cell not found fails the test unless the reviewed list
+// tests/data/recherche-inverse/introuvables.tsv excuses it, and an entry of that list that
+// no longer excuses anything fails it too. Prints the hit rates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,39 +55,157 @@ std::string SaisieUtilisateur(std::string_view cellule) {
   return saisie;
 }
 
+const std::string FichierExceptions = TARNEL_DOSSIER_SOURCE "tests/data/recherche-inverse/introuvables.tsv";
+
+struct TVerbeParcouru {
+  std::string Infinitif;  // as the list shows it: "évertuer (s')"
+  TInfoVerbe Info;        // as the lexicon gives it
+};
+
+// The classes of verbs an entry may name, between brackets, instead of infinitives.
+struct TClasseVerbes {
+  std::string_view Nom;
+  bool (*Contient)(const TInfoVerbe&);
+};
+constexpr std::array<TClasseVerbes, 2> ClassesVerbes = {{
+    {"[essentiellement pronominal]", [](const TInfoVerbe& v) { return EstEssentPronominal(v.Param.Attributs); }},
+    {"[sans passif, auxiliaire avoir]",
+     [](const TInfoVerbe& v) { return !PassifExceptionnel(v) && v.Param.TypeAux == taAvoir; }},
+}};
+
+// An entry of the list for one of its verbs (or its class): the cells of that voice and
+// tenses, with persons among those given, that the lookup does not find.
+struct TException {
+  int Ligne = 0;
+  std::string Verbe;
+  const TClasseVerbes* Classe = nullptr;
+  TVoix Voix = vActive;  // of the conjugation that writes the cells
+  std::vector<int> Temps;
+  std::vector<int> Personnes;
+  std::set<std::pair<int, int>> Utilisees;  // (tense, person) of the cells excused
+  int Excusees = 0;
+
+  bool Excuse(const TVerbeParcouru& v, TVoix voix, int t, int p) const {
+    return voix == Voix && (Classe ? Classe->Contient(v.Info) : Verbe == v.Infinitif) &&
+           std::find(Temps.begin(), Temps.end(), t) != Temps.end() &&
+           std::find(Personnes.begin(), Personnes.end(), p) != Personnes.end();
+  }
+};
+
+std::optional<int> IndexNom(std::string_view nom, const auto& noms) {
+  for (std::size_t i = 0; i < noms.size(); ++i)
+    if (noms[i] == nom) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+// The comma-separated names of the list, each by its index among the names; nothing when one
+// is unknown.
+std::optional<std::vector<int>> Indices(const std::string& liste, const auto& noms) {
+  std::vector<int> indices;
+  for (int n = 1; n <= NombreChamps(liste, ','); ++n) {
+    const std::optional<int> i = IndexNom(ExtraireChamp(liste, n, ','), noms);
+    if (!i) return std::nullopt;
+    indices.push_back(*i);
+  }
+  return indices;
+}
+
+// Reads the list; its faults of form go to `erreurs`. An entry that names several verbs or
+// voices becomes one per verb and voice, so that each must keep excusing its cells.
+std::vector<TException> LireExceptions(std::vector<std::string>& erreurs) {
+  static constexpr std::array<std::string_view, NbPersonnes> NomsPersonnes = {"0", "1", "2", "3", "4", "5"};
+  std::vector<TException> exceptions;
+  std::ifstream f(FichierExceptions);
+  if (!f) erreurs.push_back("fichier illisible");
+  int numero = 0;
+  for (std::string ligne; std::getline(f, ligne);) {
+    if (++numero == 1 || ligne.empty() || ligne[0] == '#') continue;  // the header, comments
+    auto erreur = [&](std::string_view quoi) {
+      erreurs.push_back("ligne " + std::to_string(numero) + " : " + std::string(quoi));
+    };
+    if (NombreChamps(ligne, '\t') != 5 || ExtraireChamp(ligne, 5, '\t').empty()) {
+      erreur("cinq champs attendus, le dernier étant la raison");
+      continue;
+    }
+    const std::string verbes = ExtraireChamp(ligne, 1, '\t');
+    const auto classe = std::find_if(ClassesVerbes.begin(), ClassesVerbes.end(),
+                                     [&](const TClasseVerbes& c) { return c.Nom == verbes; });
+    const bool estClasse = classe != ClassesVerbes.end();
+    const auto voix = Indices(ExtraireChamp(ligne, 2, '\t'), LibellesVoix);
+    const auto temps = Indices(ExtraireChamp(ligne, 3, '\t'), NomsTemps);
+    const auto personnes = Indices(ExtraireChamp(ligne, 4, '\t'), NomsPersonnes);
+    if (verbes.starts_with('[') && !estClasse)
+      erreur("classe de verbes inconnue");
+    else if (!voix)
+      erreur("voix inconnue");
+    else if (!temps)
+      erreur("temps inconnu");
+    else if (!personnes)
+      erreur("personne hors de 0 à 5");
+    else
+      for (int n = 1; n <= (estClasse ? 1 : NombreChamps(verbes, ',')); ++n)
+        for (int v : *voix) {
+          TException e;
+          e.Ligne = numero;
+          e.Verbe = estClasse ? verbes : ExtraireChamp(verbes, n, ',');
+          if (estClasse) e.Classe = &*classe;
+          e.Voix = static_cast<TVoix>(v);
+          e.Temps = *temps;
+          e.Personnes = *personnes;
+          exceptions.push_back(std::move(e));
+        }
+  }
+  return exceptions;
+}
+
 enum TTable { tbPropre, tbPronominale, tbPassive };
 constexpr std::array<const char*, 3> NomsTables = {"voix propre", "pronominale", "passive"};
 enum TGroupe { grTempsSimples, grParticipePasse, grFormesComposees };
 constexpr std::array<const char*, 3> NomsGroupes = {"temps simples", "participe passé", "formes composées"};
 
-struct TCompte {
-  int Cellules = 0;
-  int Trouvees = 0;     // with their tense, person and voice
-  int AutreVoix = 0;    // with their tense and person, in another voice
-  int Homographes = 0;  // under another infinitive that writes the same form (assoir, asseoir)
-  std::vector<std::string> Manquees;
+// What the round trip accepts as finding a cell back, in the order tried; any other cell is
+// missed.
+enum TIssue {
+  isTrouvee,     // with its tense, person and voice
+  isAutreVoix,   // with its tense and person, in another voice
+  isHomographe,  // under another infinitive that writes the same form (assoir, asseoir)
+  // For a compound tense of the pronominal voice of a verb that is not essentially pronominal
+  // ("suis abaissé"): the verb in any tense and voice, since that text is its passive and the
+  // lookup has no pronominal voice for such a verb.
+  isVerbe,
+  isManquee
 };
 
-constexpr std::size_t MaxManqueesAffichees = 60;
+struct TCompte {
+  int Cellules = 0;
+  std::array<int, isManquee + 1> Issues{};
+  int Excusees = 0;  // among the cells missed
+};
 
 struct TBilan {
   std::array<std::array<TCompte, 3>, 3> Comptes;  // by table and group
+  std::vector<TException> Exceptions;
+  std::vector<std::string> ErreursListe;  // faults of form of the exception list
+  std::vector<std::string> NonExcusees;   // cells missed that no entry excuses
+  std::vector<std::string> NonVerifiees;  // one-word or passive cells of a verb proposed but missed
 
   void Afficher() const {
     for (int table = 0; table < 3; ++table)
       for (int groupe = 0; groupe < 3; ++groupe) {
         const TCompte& c = Comptes[table][groupe];
         if (c.Cellules == 0) continue;
+        auto taux = [&](TIssue issue) { return 100.0 * c.Issues[issue] / c.Cellules; };
         std::printf(
             "%-12s %-17s %6d cellules : %6.2f %% trouvées, %5.2f %% dans une autre voix, %5.2f %% sous un autre "
-            "infinitif\n",
-            NomsTables[table], NomsGroupes[groupe], c.Cellules, 100.0 * c.Trouvees / c.Cellules,
-            100.0 * c.AutreVoix / c.Cellules, 100.0 * c.Homographes / c.Cellules);
-        for (std::size_t i = 0; i < c.Manquees.size() && i < MaxManqueesAffichees; ++i)
-          std::printf("    %s\n", c.Manquees[i].c_str());
-        if (c.Manquees.size() > MaxManqueesAffichees)
-          std::printf("    ... et %zu autres\n", c.Manquees.size() - MaxManqueesAffichees);
+            "infinitif",
+            NomsTables[table], NomsGroupes[groupe], c.Cellules, taux(isTrouvee), taux(isAutreVoix), taux(isHomographe));
+        if (c.Issues[isVerbe] != 0) std::printf(", %5.2f %% le verbe seul", taux(isVerbe));
+        std::printf(", %d manquées dont %d excusées\n", c.Issues[isManquee], c.Excusees);
       }
+    std::map<int, int> excuseesParLigne;
+    for (const TException& e : Exceptions) excuseesParLigne[e.Ligne] += e.Excusees;
+    for (const auto& [ligne, excusees] : excuseesParLigne)
+      std::printf("exceptions, ligne %2d : %5d cellules\n", ligne, excusees);
   }
 };
 
@@ -123,8 +247,35 @@ bool Contient(const TArrayDesinence& entrees, const tTableVbCnj& table, int t, i
   return false;
 }
 
-void Verifier(const tTableVbCnj& table, TTable sorte, TVoix voix, const std::string& infinitif, TRecherches& recherches,
+// Where isVerbe is accepted.
+bool VerbeSeulement(TTable sorte, TGroupe groupe) { return sorte == tbPronominale && groupe == grFormesComposees; }
+
+TIssue Classer(const TRecherche& r, const tTableVbCnj& table, int t, int p, TVoix voix, bool verbeSeulement) {
+  if (Contient(r.Entrees, table, t, p, voix)) return isTrouvee;
+  if (Contient(r.Entrees, table, t, p, std::nullopt)) return isAutreVoix;
+  if (Contient(r.AutresEntrees, table, t, p, voix)) return isHomographe;
+  if (verbeSeulement && !r.Entrees.empty()) return isVerbe;
+  return isManquee;
+}
+
+// The voice of the conjugation, then the one the lookup reports its cells in: outside the
+// essentially pronominal verbs it knows a verb in the active voice only, so the simple forms
+// of the pronominal voice are found as active ones.
+std::pair<TVoix, TVoix> Voix(TTable sorte, const TVerbeParcouru& verbe) {
+  const TVoix propre = EstEssentPronominal(verbe.Info.Param.Attributs) ? vPronominale : vActive;
+  switch (sorte) {
+    case tbPropre:
+      return {propre, propre};
+    case tbPronominale:
+      return {vPronominale, vActive};
+    default:
+      return {vPassive, vPassive};
+  }
+}
+
+void Verifier(const tTableVbCnj& table, TTable sorte, const TVerbeParcouru& verbe, TRecherches& recherches,
               TBilan& bilan) {
+  const auto [voixTable, voix] = Voix(sorte, verbe);
   for (int t = 0; t < NbTemps; ++t)
     for (int p = 0; p < NbPersonnes; ++p) {
       const std::string saisie = SaisieUtilisateur(table[t][p]);
@@ -136,24 +287,26 @@ void Verifier(const tTableVbCnj& table, TTable sorte, TVoix voix, const std::str
       TCompte& compte = bilan.Comptes[sorte][groupe];
       ++compte.Cellules;
       const TRecherche& r = recherches.De(saisie);
-      if (Contient(r.Entrees, table, t, p, voix)) {
-        ++compte.Trouvees;
-        continue;
-      }
-      if (Contient(r.Entrees, table, t, p, std::nullopt)) {
-        ++compte.AutreVoix;
-        continue;
-      }
-      if (Contient(r.AutresEntrees, table, t, p, voix)) {
-        ++compte.Homographes;
-        continue;
-      }
-      const std::string cellule =
-          infinitif + " " + std::string(NomsTemps[t]) + " " + std::to_string(p) + " « " + saisie + " »";
+      const TIssue issue = Classer(r, table, t, p, voix, VerbeSeulement(sorte, groupe));
+      ++compte.Issues[issue];
+      if (issue != isManquee) continue;
+      const std::string cellule = verbe.Infinitif + " " + LibellesVoix[voixTable] + " " + std::string(NomsTemps[t]) +
+                                  " " + std::to_string(p) + " « " + saisie + " »";
       // A verb the generation proposed must have every cell it writes verified; the active
       // compound pass leaves no list behind to tell.
-      if (r.Propose && (unMot || sorte == tbPassive)) ADD_FAILURE() << "proposé mais non vérifié : " << cellule;
-      compte.Manquees.push_back(cellule + (r.Propose ? "" : " (non proposé)"));
+      if (r.Propose && (unMot || sorte == tbPassive)) {
+        bilan.NonVerifiees.push_back(cellule);
+        continue;
+      }
+      const auto exception = std::find_if(bilan.Exceptions.begin(), bilan.Exceptions.end(),
+                                          [&](const TException& e) { return e.Excuse(verbe, voixTable, t, p); });
+      if (exception == bilan.Exceptions.end()) {
+        bilan.NonExcusees.push_back(cellule + (r.Propose ? "" : " (non proposé)"));
+        continue;
+      }
+      ++exception->Excusees;
+      exception->Utilisees.insert({t, p});
+      ++compte.Excusees;
     }
 }
 
@@ -165,44 +318,57 @@ bool Conjuguer(const std::string& infinitif, int variante, std::optional<TVoix> 
   return true;
 }
 
-TBilan Parcourir(int pas) {
+TBilan Parcourir() {
   ChargerLexiqueDuProgramme();
   TBilan bilan;
+  bilan.Exceptions = LireExceptions(bilan.ErreursListe);
   tTableVbCnj table;
-  for (int i = 0; i < ListeVerbes.Count(); i += pas) {
-    const std::string infinitif = ListeVerbes.Infinitif(i);
+  for (int i = 0; i < ListeVerbes.Count(); ++i) {
+    TVerbeParcouru verbe = {ListeVerbes.Infinitif(i), {}};
+    InfoVerbeParIndex(verbe.Info, i);
+    const std::string& infinitif = verbe.Infinitif;
+    const bool pronominal = EstEssentPronominal(verbe.Info.Param.Attributs);
     TRecherches recherches(infinitif);
-    TInfoVerbe verbe;
-    InfoVerbeParIndex(verbe, i);
-    const bool pronominal = EstEssentPronominal(verbe.Param.Attributs);
-    const TVoix propre = pronominal ? vPronominale : vActive;
-    if (verbe.Param.Modele >= TGroupe1OptMin) verbe.Param.Modele = 7;
-    const int variantes = ADeuxConjugaisons(verbe) ? 2 : 1;
+    TInfoVerbe info = verbe.Info;
+    if (info.Param.Modele >= TGroupe1OptMin) info.Param.Modele = 7;
+    const int variantes = ADeuxConjugaisons(info) ? 2 : 1;
     for (int variante = 1; variante <= variantes; ++variante) {
-      if (Conjuguer(infinitif, variante, {}, {}, table))
-        Verifier(table, tbPropre, propre, infinitif, recherches, bilan);
-      if (verbe.Param.TypeAux == taAvoirEtre && Conjuguer(infinitif, variante, {}, auxEtre, table))
-        Verifier(table, tbPropre, propre, infinitif, recherches, bilan);
+      if (Conjuguer(infinitif, variante, {}, {}, table)) Verifier(table, tbPropre, verbe, recherches, bilan);
+      if (info.Param.TypeAux == taAvoirEtre && Conjuguer(infinitif, variante, {}, auxEtre, table))
+        Verifier(table, tbPropre, verbe, recherches, bilan);
     }
-    // Outside the essentially pronominal verbs, the reverse conjugation knows a verb in the
-    // active voice only: the simple forms of its pronominal voice are found as active ones.
     if (!pronominal && Conjuguer(infinitif, 1, vPronominale, {}, table))
-      Verifier(table, tbPronominale, vActive, infinitif, recherches, bilan);
-    if (Conjuguer(infinitif, 1, vPassive, {}, table))
-      Verifier(table, tbPassive, vPassive, infinitif, recherches, bilan);
+      Verifier(table, tbPronominale, verbe, recherches, bilan);
+    if (Conjuguer(infinitif, 1, vPassive, {}, table)) Verifier(table, tbPassive, verbe, recherches, bilan);
   }
   return bilan;
 }
 
-// A sample of about 600 verbs spread over the whole list keeps the suite fast on the
-// complete lexicon; on a smaller one every verb is walked.
-TEST(LexiqueInverse, Echantillon) {
-  ChargerLexiqueDuProgramme();
-  Parcourir(std::max(1, ListeVerbes.Count() / 600)).Afficher();
+std::string Lister(const std::vector<std::string>& cellules) {
+  constexpr std::size_t MaxAffichees = 200;
+  std::string texte = std::to_string(cellules.size()) + " cellules :";
+  for (std::size_t i = 0; i < cellules.size() && i < MaxAffichees; ++i) texte += "\n    " + cellules[i];
+  if (cellules.size() > MaxAffichees)
+    texte += "\n    ... et " + std::to_string(cellules.size() - MaxAffichees) + " autres";
+  return texte;
 }
 
-// The whole lexicon, run by hand:
-//   build/tests/LexiqueInverseTest --gtest_also_run_disabled_tests --gtest_filter=*Entier
-TEST(LexiqueInverse, DISABLED_LexiqueEntier) { Parcourir(1).Afficher(); }
+// Every verb of the lexicon, in every conjugation the windows show.
+TEST(LexiqueInverse, LexiqueEntier) {
+  const TBilan bilan = Parcourir();
+  bilan.Afficher();
+  for (const std::string& erreur : bilan.ErreursListe) ADD_FAILURE() << FichierExceptions << ", " << erreur;
+  EXPECT_TRUE(bilan.NonVerifiees.empty()) << "proposées mais non vérifiées, " << Lister(bilan.NonVerifiees);
+  EXPECT_TRUE(bilan.NonExcusees.empty()) << "introuvables hors des exceptions, " << Lister(bilan.NonExcusees);
+  for (const TException& e : bilan.Exceptions) {
+    std::string inutiles;
+    for (int t : e.Temps)
+      for (int p : e.Personnes)
+        if (!e.Utilisees.contains({t, p})) inutiles += " " + std::string(NomsTemps[t]) + " " + std::to_string(p);
+    if (!inutiles.empty())
+      ADD_FAILURE() << "exception devenue inutile, ligne " << e.Ligne << " (" << e.Verbe << ", " << LibellesVoix[e.Voix]
+                    << ") :" << inutiles;
+  }
+}
 
 }  // namespace
