@@ -15,10 +15,10 @@
 #include <new>
 #include <stdexcept>
 
+#include "base/Texte.h"
 #include "conjugation/Orthographe.h"
-#include "exercises/ParamTest.h"
+#include "exercises/OptionsExercice.h"
 #include "lexicon/Lexique.h"
-#include "lexicon/Texte.h"
 #include "search/ParamGrep.h"
 
 TParamGeneral ParamGeneral;

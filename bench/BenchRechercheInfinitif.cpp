@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Texte.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/FlechirVerbe.h"
 #include "lexicon/Lexique.h"
-#include "lexicon/Texte.h"
 #include "search/RechercheInfinitif.h"
 #include "search/VerificationCandidats.h"
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "base/Libelles.h"
+#include "base/Texte.h"
 #include "cli/Commandes.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
@@ -10,11 +12,9 @@
 #include "conjugation/DataCnj.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/FormesPhrase.h"
-#include "conjugation/Libelles.h"
 #include "conjugation/Orthographe.h"
 #include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lexique.h"
-#include "lexicon/Texte.h"
 
 namespace {
 

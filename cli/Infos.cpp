@@ -2,6 +2,7 @@
 // line read): group, auxiliary, uses and notes, the h, and the constructions.
 #include <iostream>
 
+#include "base/Texte.h"
 #include "cli/Commandes.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
@@ -10,7 +11,6 @@
 #include "conjugation/Orthographe.h"
 #include "display/InfoVerbe.h"
 #include "lexicon/DescriptionVerbe.h"
-#include "lexicon/Texte.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // texts the commands work on.
 #include <iostream>
 
+#include "base/DossierProgramme.h"
 #include "cli/Commandes.h"
 #include "lexicon/Lexique.h"
-#include "platform/DossierProgramme.h"
 
 void PourChaqueEntree(const std::vector<std::string>& textes, const std::function<void(const std::string&)>& traiter) {
   if (!textes.empty()) {

@@ -2,10 +2,10 @@
 // (or of each line read), as TSV for scripts or as the detail lines of the lookup window.
 #include <iostream>
 
+#include "base/Libelles.h"
 #include "cli/Commandes.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
-#include "conjugation/Libelles.h"
 #include "conjugation/Orthographe.h"
 #include "search/RechercheInfinitif.h"
 #include "search/TextesRecherche.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "lexicon/CopieCourte.h"
+#include "base/CopieCourte.h"
 
 class TSortie {
  public:

@@ -1,9 +1,9 @@
 // Forms of avoir and être.
 #include "conjugation/Auxiliaires.h"
 
-#include "conjugation/ArretInterne.h"
+#include "base/ArretInterne.h"
+#include "base/Texte.h"
 #include "conjugation/Pronoms.h"
-#include "lexicon/Texte.h"
 
 const std::array<std::array<std::string_view, 3>, 2> FormesAuxiliaires = {{
     {"avoir", "eu", "ayant"},

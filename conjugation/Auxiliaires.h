@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "conjugation/Categories.h"
+#include "base/Categories.h"
 
 extern const std::array<std::array<std::string_view, 3>, 2> FormesAuxiliaires;  // by TAuxiliaire, flexion
 // By TAuxiliaire, simple tense TpIndPre..TpCndPre (index tense - TpIndPre) and person.

@@ -1,8 +1,8 @@
 // Building the table of a sentence form.
 #include "conjugation/DataCnj.h"
 
+#include "base/Texte.h"
 #include "conjugation/FormesPhrase.h"
-#include "lexicon/Texte.h"
 
 const char* const rsmessnotemps = "Ce temps est inusité pour ce verbe.";
 const char* const rsmessnoforme = "Inusitée pour ce mode et ce temps.";

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "conjugation/Categories.h"
+#include "base/Categories.h"
 
 enum TGroupeVb : std::uint8_t { Gr1, Gr2, Gr3, Gr3_1, Gr3_2, Gr3_3, Gr3_4, Gr3_5 };
 inline constexpr int NbGroupesVb = 8;

@@ -1,12 +1,12 @@
 // The conjugation request, step by step, and the state it reads and writes.
 #include "conjugation/FlechirVerbe.h"
 
+#include "base/Texte.h"
 #include "conjugation/Auxiliaires.h"
 #include "conjugation/Flexion.h"
 #include "conjugation/Pronoms.h"
 #include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lexique.h"
-#include "lexicon/Texte.h"
 
 tTableVbCnj TableConjugaison;
 TInfoVerbe VerbeCourant;

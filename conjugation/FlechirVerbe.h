@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "conjugation/Categories.h"
+#include "base/Categories.h"
 #include "lexicon/ParametresVerbe.h"
 
 // One padded form per tense and person (cell); at most 50 bytes a cell.

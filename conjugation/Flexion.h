@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "conjugation/Categories.h"
+#include "base/Categories.h"
 #include "conjugation/Desinences.h"
 
 struct TInfoFlexionVerbe {

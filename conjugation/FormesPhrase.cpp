@@ -2,12 +2,12 @@
 // from 1; the padding of the cell layout puts each part at a known place.
 #include "conjugation/FormesPhrase.h"
 
-#include "conjugation/Libelles.h"
+#include "base/Lettres.h"
+#include "base/Libelles.h"
+#include "base/Texte.h"
 #include "conjugation/Orthographe.h"
 #include "conjugation/Pronoms.h"
 #include "lexicon/DescriptionVerbe.h"
-#include "lexicon/Lettres.h"
-#include "lexicon/Texte.h"
 
 namespace {
 

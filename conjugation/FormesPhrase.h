@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "conjugation/Categories.h"
+#include "base/Categories.h"
 #include "lexicon/ParametresVerbe.h"
 
 // The verb begins with an h that lets "ne" elide (n'habite); computed once per verb.

@@ -1,10 +1,10 @@
 // Pronoun tables, elision and the pronoun classifiers.
 #include "conjugation/Pronoms.h"
 
-#include "conjugation/ArretInterne.h"
-#include "lexicon/Lettres.h"
+#include "base/ArretInterne.h"
+#include "base/Lettres.h"
+#include "base/Texte.h"
 #include "lexicon/ParametresVerbe.h"
-#include "lexicon/Texte.h"
 
 std::string Cadrer(std::string_view texte, std::size_t largeur) {
   std::string resultat(texte);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "conjugation/Categories.h"
+#include "base/Categories.h"
 
 // Subject pronouns padded to 6 characters; the je entry becomes j' before a vowel during a
 // request, and il/ils become elle/elles with the feminine pronouns.

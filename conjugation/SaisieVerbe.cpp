@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "base/Texte.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/Pronoms.h"
 #include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lexique.h"
-#include "lexicon/Texte.h"
 
 const char* const rserrchoixverbe = "Vous devez choisir un verbe";
 const char* const rserrcaractereverbe = "Ce verbe n'est pas correctement saisi";

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "conjugation/Categories.h"
+#include "base/Categories.h"
 #include "conjugation/Desinences.h"
 
 enum TTheme : std::uint8_t {

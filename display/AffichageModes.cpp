@@ -1,8 +1,8 @@
 // What the mood and global windows show.
 #include "display/AffichageModes.h"
 
+#include "base/Libelles.h"
 #include "conjugation/FormesPhrase.h"
-#include "conjugation/Libelles.h"
 #include "display/AffichageTemps.h"
 
 TForme FormeAffichee = fAffirmative;

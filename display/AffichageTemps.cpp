@@ -3,11 +3,11 @@
 
 #include <cctype>
 
+#include "base/Libelles.h"
+#include "base/Texte.h"
 #include "conjugation/DataCnj.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/FormesPhrase.h"
-#include "conjugation/Libelles.h"
-#include "lexicon/Texte.h"
 
 const std::array<TBoutonTemps, NbTemps> BoutonsTemps = {{
     {"sbIndPre", "&Pré", TpIndPre, "Présent"},         {"sbIndImp", "I&mp", TpIndImp, "Imparfait"},

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/FichierParametres.h"
-#include "conjugation/Categories.h"
+#include "base/Categories.h"
 
 struct TBoutonTemps {
   std::string_view Nom;

@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "conjugation/ArretInterne.h"
+#include "base/ArretInterne.h"
+#include "base/Texte.h"
 #include "conjugation/Orthographe.h"
-#include "lexicon/Texte.h"
 
 std::uint32_t CouleurGroupe = 0;
 

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "lexicon/Brouillage.h"
-#include "lexicon/Hasard.h"
-#include "lexicon/Texte.h"
-#include "platform/TexteLocale.h"
+#include "base/Brouillage.h"
+#include "base/Hasard.h"
+#include "base/Texte.h"
+#include "base/TexteLocale.h"
 
 const char* const rsfilenotfind = "Le fichier de données est introuvable.(%d)";
 const char* const rsdirnotfind = "Chemin d'accès introuvable. (%d)";

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "conjugation/Categories.h"
+#include "base/Categories.h"
 
 // Bits of TParamVerbe::Attributs.
 inline constexpr std::uint32_t AttrTransitifDirect = 0x001;

@@ -7,12 +7,12 @@
 #include <bit>
 #include <vector>
 
+#include "base/Texte.h"
 #include "conjugation/Auxiliaires.h"
 #include "conjugation/Desinences.h"
 #include "conjugation/Pronoms.h"
 #include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lexique.h"
-#include "lexicon/Texte.h"
 #include "search/FinsDeMots.h"
 #include "search/TablesRecherche.h"
 #include "search/TextesVus.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "conjugation/Categories.h"
+#include "base/Categories.h"
 #include "lexicon/ParametresVerbe.h"
 #include "search/ListeObjets.h"
 

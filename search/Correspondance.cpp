@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "lexicon/Lettres.h"
-#include "lexicon/Texte.h"
+#include "base/Lettres.h"
+#include "base/Texte.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <numeric>
 #include <string>
 
+#include "base/Lettres.h"
 #include "lexicon/DescriptionVerbe.h"
-#include "lexicon/Lettres.h"
 #include "lexicon/Lexique.h"
 #include "search/Correspondance.h"
 #include "search/PlagesRecherche.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "conjugation/Categories.h"
+#include "base/Categories.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <string>
 
-#include "lexicon/Lettres.h"
+#include "base/Lettres.h"
+#include "base/TexteLocale.h"
 #include "lexicon/Lexique.h"
-#include "platform/TexteLocale.h"
 #include "search/Correspondance.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Texte.h"
 #include "conjugation/Auxiliaires.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/Pronoms.h"
 #include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lexique.h"
-#include "lexicon/Texte.h"
 #include "search/Candidats.h"
 #include "search/VerificationCandidats.h"
 

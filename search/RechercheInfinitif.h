@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "conjugation/Categories.h"
+#include "base/Categories.h"
 #include "search/ListeObjets.h"
 
 // One cell in which the form occurs. For TpParPas the "person" is the cell (0 masculine

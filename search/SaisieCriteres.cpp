@@ -1,9 +1,9 @@
 // Loading, reading and checking the search dialog's controls.
 #include "search/SaisieCriteres.h"
 
-#include "conjugation/Libelles.h"
-#include "lexicon/Lettres.h"
-#include "lexicon/Texte.h"
+#include "base/Lettres.h"
+#include "base/Libelles.h"
+#include "base/Texte.h"
 #include "search/Correspondance.h"
 
 namespace {

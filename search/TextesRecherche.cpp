@@ -1,7 +1,7 @@
 // Messages of the search codes and detail lines of the entries.
 #include "search/TextesRecherche.h"
 
-#include "conjugation/Libelles.h"
+#include "base/Libelles.h"
 
 std::string MessageRecherche(int code) {
   std::string message;

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Texte.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/Orthographe.h"
 #include "conjugation/Pronoms.h"
 #include "lexicon/DescriptionVerbe.h"
-#include "lexicon/Texte.h"
 
 namespace {
 

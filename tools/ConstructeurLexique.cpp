@@ -6,7 +6,7 @@
 #include <random>
 #include <tuple>
 
-#include "lexicon/Brouillage.h"
+#include "base/Brouillage.h"
 #include "lexicon/FormatLexique.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/TexteLocale.h"
+#include "base/TexteLocale.h"
 #include "tools/ConstructeurLexique.h"
 #include "tools/SourceLexique.h"
 

@@ -4,9 +4,9 @@
 #include <iostream>
 #include <string>
 
+#include "base/Texte.h"
 #include "conjugation/FlechirVerbe.h"
 #include "lexicon/DescriptionVerbe.h"
-#include "lexicon/Texte.h"
 #include "tools/ClassesPremierGroupe.h"
 #include "tools/SourceLexique.h"
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <utility>
 
+#include "base/Texte.h"
 #include "lexicon/FormatLexique.h"
-#include "lexicon/Texte.h"
 
 const std::string EnteteSourceLexique =
     "infinitif\tmodele\tauxiliaire\tpersonnes\ttemps_simples\ttemps_composes\taccord\tattributs\tfrequence"

@@ -11,7 +11,7 @@
 
 #include "app/FichierParametres.h"
 #include "conjugation/Orthographe.h"
-#include "exercises/ParamTest.h"
+#include "exercises/OptionsExercice.h"
 #include "search/ParamGrep.h"
 #include "tests/support/DossierTemporaire.h"
 

@@ -2,10 +2,10 @@
 // input, the TSV and text formats, the options, and the refusals with their exit status.
 #include <gtest/gtest.h>
 
+#include "base/Libelles.h"
+#include "base/Texte.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/DataCnj.h"
-#include "conjugation/Libelles.h"
-#include "lexicon/Texte.h"
 #include "tests/support/Commande.h"
 #include "tests/support/Lexique.h"
 

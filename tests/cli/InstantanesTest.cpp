@@ -17,7 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "conjugation/Libelles.h"
+#include "base/Libelles.h"
 #include "tests/support/Commande.h"
 
 namespace {

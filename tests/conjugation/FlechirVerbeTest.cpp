@@ -6,12 +6,12 @@
 #include <map>
 #include <sstream>
 
+#include "base/Libelles.h"
+#include "base/Texte.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/DataCnj.h"
 #include "conjugation/FlechirVerbe.h"
-#include "conjugation/Libelles.h"
 #include "conjugation/Orthographe.h"
-#include "lexicon/Texte.h"
 #include "tests/support/Lexique.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Negative, interrogative and interro-negative forms of cells, as the displays build them.
 #include <gtest/gtest.h>
 
+#include "base/Libelles.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/DataCnj.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/FormesPhrase.h"
-#include "conjugation/Libelles.h"
 #include "conjugation/Orthographe.h"
 #include "tests/support/Lexique.h"
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Texte.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/FlechirVerbe.h"
 #include "lexicon/Lexique.h"
-#include "lexicon/Texte.h"
 #include "tests/support/Lexique.h"
 
 namespace {

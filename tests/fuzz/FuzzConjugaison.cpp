@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/Texte.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/DataCnj.h"
 #include "conjugation/FlechirVerbe.h"
-#include "lexicon/Texte.h"
 #include "tests/support/Lexique.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "lexicon/Brouillage.h"
+#include "base/Brouillage.h"
 #include "lexicon/Lexique.h"
 #include "tests/support/DossierTemporaire.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lexicon/Lettres.h"
+#include "base/Lettres.h"
 #include "search/Correspondance.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {

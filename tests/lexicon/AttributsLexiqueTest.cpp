@@ -2,11 +2,11 @@
 // conjugations, and the rules every entry follows (spelling classes, marks, group indexes).
 #include <gtest/gtest.h>
 
+#include "base/Texte.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/FlechirVerbe.h"
 #include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lexique.h"
-#include "lexicon/Texte.h"
 #include "tests/support/Lexique.h"
 #include "tools/ClassesPremierGroupe.h"
 

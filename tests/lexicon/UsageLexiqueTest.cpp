@@ -6,9 +6,9 @@
 #include <map>
 #include <string_view>
 
+#include "base/Texte.h"
 #include "lexicon/ConstructionsVerbe.h"
 #include "lexicon/Lexique.h"
-#include "lexicon/Texte.h"
 #include "search/FiltreVerbes.h"
 #include "tests/support/Lexique.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lexicon/Lettres.h"
+#include "base/Lettres.h"
 #include "search/Correspondance.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lexicon/Lettres.h"
+#include "base/Lettres.h"
 #include "search/FiltreVerbes.h"
 #include "tests/search/ListeDeTest.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "conjugation/Categories.h"
+#include "base/Categories.h"
 
 namespace {
 

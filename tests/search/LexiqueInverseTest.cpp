@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Libelles.h"
+#include "base/Texte.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/FlechirVerbe.h"
-#include "conjugation/Libelles.h"
 #include "lexicon/DescriptionVerbe.h"
-#include "lexicon/Texte.h"
 #include "search/Candidats.h"
 #include "search/RechercheInfinitif.h"
 #include "tests/support/Lexique.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lexicon/Lettres.h"
+#include "base/Lettres.h"
 #include "search/Correspondance.h"
 #include "search/FiltreVerbes.h"
 #include "search/PlagesRecherche.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Libelles.h"
 #include "conjugation/FlechirVerbe.h"
-#include "conjugation/Libelles.h"
 #include "conjugation/Orthographe.h"
 #include "tests/support/Lexique.h"
 

@@ -1,6 +1,0 @@
-// Stops the program on an impossible internal value.
-#include "conjugation/ArretInterne.h"
-
-#include <cstdlib>
-
-void ArretInterne(int statut) { std::exit(statut); }

@@ -1,0 +1,29 @@
+// The verb information box of the display windows (gbInfoVerbe): group, auxiliary, uses
+// and notes of the current verb, under the verb as its caption.
+#pragma once
+
+#include <array>
+
+#include "gui/platform/Gtk.h"
+
+class TBoiteInfoVerbe : public Gtk::Frame {
+ public:
+  TBoiteInfoVerbe();
+  std::string Legende() const { return legende_.get_text(); }
+
+  Gtk::Label LbGroupe{"Groupe :"};
+  Gtk::Label LbAux{"Auxiliaire :"};
+  Gtk::Label LbEmploi{"Emploi :"};
+  Gtk::Label LbParticularite{"Note(s) :"};
+  Gtk::Label ZnGroup, ZnAux;
+  Gtk::Label ZnEmploi1, ZnEmploi2, ZnEmploi3, ZnEmploi4;
+  Gtk::Label ZnParticularite1, ZnParticularite2;
+
+ private:
+  friend void AfficherInfoVerbe(TBoiteInfoVerbe& boite, bool elision);
+  Gtk::Label legende_;
+  Gtk::Table table_;
+};
+
+// Fills the box for VerbeCourant; `elision` is ElisionPossible of its infinitive.
+void AfficherInfoVerbe(TBoiteInfoVerbe& boite, bool elision);

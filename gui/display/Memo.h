@@ -1,0 +1,13 @@
+// The read-only memos of the display windows: six lines of text written at once.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "gui/platform/Gtk.h"
+
+// A read-only memo without caret; `police` is a Pango font name ("" keeps the window's).
+void PreparerMemo(Gtk::TextView& memo, const std::string& police = "");
+void EcrireLignes(Gtk::TextView& memo, const std::array<std::string, 6>& lignes);
+// The text of the memo's line (0-based), as shown.
+std::string LigneMemo(Gtk::TextView& memo, int ligne);
