@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Couleur.h"
+
 enum TDisplayConjugation : std::uint8_t { dcTense, dcMode, dcGlobal };
 enum TThemeModeAp : std::uint8_t { tmaLight, tmaDark };
 enum THelpViewer : std::uint8_t { hvLHelpViewer, hvKCHMViewer, hvNoViewer };
@@ -93,8 +95,5 @@ TDisplayConjugation AffichageAdmis(TDisplayConjugation affichage, TScreenSize ec
 // A saved left and top edge move the main window only when both lie on the screen.
 bool PositionSurEcran(int gauche, int haut, int largeurEcran, int hauteurEcran);
 
-struct TCouleurRvb {
-  std::uint8_t Rouge = 0, Vert = 0, Bleu = 0;
-};
 // True when the window text is brighter than the window background.
 bool DetecterThemeSombre(TCouleurRvb texte, TCouleurRvb fond);

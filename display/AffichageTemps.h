@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/FichierParametres.h"
 #include "base/Categories.h"
+#include "base/Couleur.h"
 
 struct TBoutonTemps {
   std::string_view Nom;

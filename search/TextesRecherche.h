@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/FichierParametres.h"  // TCouleurRvb
+#include "base/Couleur.h"
 #include "search/RechercheInfinitif.h"
 
 inline constexpr std::string_view rsunmot = "Vous devez entrer au moins un mot";
