@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include "base/Brouillage.h"
 #include "base/Hasard.h"
@@ -23,6 +24,7 @@ TListeVerbes ListeVerbes;
 TInfoVerbe VerbeEtre;
 std::vector<int> IndexGroupe2;
 std::vector<int> IndexGroupe3;
+bool IndexGroupesValides = false;
 
 void TListeVerbes::Vider() {
   elements_.clear();
@@ -257,4 +259,16 @@ bool IndexerGroupes(std::vector<int>& groupe2, std::vector<int>& groupe3) {
       groupe3.push_back(i);
   }
   return true;
+}
+
+void IndexerGroupesDuLexique() {
+  try {
+    IndexGroupe2.clear();
+    IndexGroupe3.clear();
+    IndexGroupe2.reserve(511);
+    IndexGroupe3.reserve(607);
+    IndexGroupesValides = IndexerGroupes(IndexGroupe2, IndexGroupe3);
+  } catch (const std::bad_alloc&) {
+    IndexGroupesValides = false;
+  }
 }

@@ -68,6 +68,7 @@ extern TListeVerbes ListeVerbes;
 extern TInfoVerbe VerbeEtre;
 extern std::vector<int> IndexGroupe2;
 extern std::vector<int> IndexGroupe3;
+extern bool IndexGroupesValides;  // the two indexes hold the sorted list's verbs
 
 // Reads verbe00.dat from `dossier` (ending with its separator) into ListeVerbes; raises
 // EInOutError or ERangeError with the French message.
@@ -79,6 +80,9 @@ void ChercherVerbe(TInfoVerbe& info, std::string_view infinitif);
 bool IndexVerbe(std::string_view infinitif, int& index);
 // Appends the indices of the second- and third-group verbs, in list order.
 bool IndexerGroupes(std::vector<int>& groupe2, std::vector<int>& groupe3);
+// Fills IndexGroupe2 and IndexGroupe3 from the sorted list; IndexGroupesValides tells
+// whether it could (memory may run out).
+void IndexerGroupesDuLexique();
 
 // The input/output code of the messages (2 not found, 5 access denied...) for a system error number.
 int CodeEntreeSortie(int erreurSysteme);

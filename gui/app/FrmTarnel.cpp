@@ -24,11 +24,8 @@
 #include "lexicon/Lexique.h"
 
 std::string TexteStatut;
-TOptionTest TestEnCours = otId;
-TTypeAccorder TypeAccord = taPronom;
 std::string FichierAide;
 std::string CheminLHelp;
-bool IndexGroupesValides = false;
 TFrmTarnel* FrmTarnel = nullptr;
 
 const char* const rshintconsulter = "Consulter et conjuguer";
@@ -259,15 +256,7 @@ void TFrmTarnel::ChargerVerbes() {
     throw;
   }
   ListeVerbes.Trier();
-  try {
-    IndexGroupe2.clear();
-    IndexGroupe3.clear();
-    IndexGroupe2.reserve(511);
-    IndexGroupe3.reserve(607);
-    IndexGroupesValides = IndexerGroupes(IndexGroupe2, IndexGroupe3);
-  } catch (const std::bad_alloc&) {
-    IndexGroupesValides = false;
-  }
+  IndexerGroupesDuLexique();
 }
 
 std::string TFrmTarnel::ConfigurerAide() {

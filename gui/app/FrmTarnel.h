@@ -5,18 +5,13 @@
 #include <map>
 #include <string>
 
-#include "exercises/OptionsExercice.h"
+#include "exercises/ExerciceEnCours.h"
 #include "gui/platform/Aide.h"
 #include "gui/platform/Fenetre.h"
 
-enum TTypeAccorder : std::uint8_t { taVerbe, taPronom };
-
 extern std::string TexteStatut;  // the status line's default text
-extern TOptionTest TestEnCours;  // the exercise whose window is shown
-extern TTypeAccorder TypeAccord;
 extern std::string FichierAide;
 extern std::string CheminLHelp;
-extern bool IndexGroupesValides;
 
 extern const char* const rshintconsulter;
 extern const char* const rshintrechercher;
