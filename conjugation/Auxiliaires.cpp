@@ -72,7 +72,7 @@ bool EstFormeAuxiliaire(std::string_view texte, TAuxiliaire aux, TTemps compose,
     simple = TpSubPre;
     if (personne == pTu) personne = pJe;
   } else {
-    ArretInterne(10);
+    ArretInterne(StatutTempsAuxiliaire);
   }
   return Rogner(FormeAuxiliaire(aux, simple, personne)) == texte;
 }

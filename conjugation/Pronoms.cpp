@@ -154,18 +154,18 @@ bool EstPronomSujet(std::string_view texte) {
 
 TPersonne PersonneDuPronomSujet(std::string_view texte) {
   const TPronomSujet* p = PronomSujetEcrit(texte);
-  if (!p) ArretInterne(23);
+  if (!p) ArretInterne(StatutPronomPersonne);
   return p->Personne;
 }
 
 int GenreDuPronomSujet(std::string_view texte) {
   const TPronomSujet* p = PronomSujetEcrit(texte);
-  if (!p) ArretInterne(24);
+  if (!p) ArretInterne(StatutPronomGenreNombre);
   return p->Genre;
 }
 
 int NombreDuPronomSujet(std::string_view texte) {
   const TPronomSujet* p = PronomSujetEcrit(texte);
-  if (!p) ArretInterne(24);
+  if (!p) ArretInterne(StatutPronomGenreNombre);
   return p->Nombre;
 }

@@ -42,10 +42,10 @@ void AjouterVariantesPresent(const tTableVbCnj& copie, TLignesMemo& lignes) {
   const TInfoVerbe& v = VerbeCourant;
   const std::string& je = copie[TpIndPre][pJe];
   const std::string& il = copie[TpIndPre][pIl];
-  if (v.Param.Modele == 43 && VoixCourante == vActive &&
+  if (v.Param.Modele == ModelePouvoir && VoixCourante == vActive &&
       (FormeAffichee == fAffirmative || FormeAffichee == fNegative) && !je.empty())
     lignes[0] = je + VariantePuis(je);
-  if (v.Param.Modele == 84 && VoixCourante != vPassive && v.Infinitif != "clore" && !il.empty())
+  if (v.Param.Modele == ModeleClore && VoixCourante != vPassive && v.Infinitif != "clore" && !il.empty())
     lignes[2] = il + VarianteOt(il);
 }
 

@@ -32,9 +32,6 @@ const char* const rsmessformeintneg = "Forme interronégative";
 
 namespace {
 
-constexpr int ModelePouvoir = 43;
-constexpr int ModeleClore = 84;
-
 // je peux /je puis: the active voice of pouvoir.
 bool VariantePouvoir(TTemps t) {
   return t == TpIndPre && VoixCourante == vActive && VerbeCourant.Param.Modele == ModelePouvoir;

@@ -269,7 +269,8 @@ void AppliquerPremiere(const std::array<TVariante, N>& table, TInfoVerbe& verbe)
 }  // namespace
 
 void ChoisirConjugaison(TInfoVerbe& verbe, int variante) {
-  if (!ModeleADeuxConjugaisons(verbe.Param.Modele)) ArretInterne(variante == 1 ? 32 : 33);
+  if (!ModeleADeuxConjugaisons(verbe.Param.Modele))
+    ArretInterne(variante == 1 ? StatutSansPremiereConjugaison : StatutSansSecondeConjugaison);
   if (variante == 1)
     AppliquerPremiere(SecondesConjugaisons, verbe);
   else
