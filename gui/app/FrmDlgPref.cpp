@@ -4,7 +4,6 @@
 #include <gdk/gdkkeysyms.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <array>
 
 #include "conjugation/Orthographe.h"
@@ -142,26 +141,15 @@ void TFrmPref::ChargerPreferences() {
 }
 
 void TFrmPref::on_show() {
-  suivreDeplacements_ = false;
+  suivi_.Arreter();
   CentrerSur(*this, Appelant);
   TFenetre::on_show();
-  if (Appelant) {
-    int gauche = 0, haut = 0, gaucheAppelant = 0, hautAppelant = 0;
-    get_position(gauche, haut);
-    Appelant->get_position(gaucheAppelant, hautAppelant);
-    DecalageGauche = gaucheAppelant - gauche;
-    DecalageHaut = hautAppelant - haut;
-    suivreDeplacements_ = true;
-  }
+  suivi_.Commencer(*this, Appelant, TRegleSuivi::ADistance);
 }
 
 bool TFrmPref::on_configure_event(GdkEventConfigure* evenement) {
   const bool resultat = TFenetre::on_configure_event(evenement);
-  if (suivreDeplacements_ && Appelant && get_visible()) {
-    int gauche = 0, haut = 0;
-    get_position(gauche, haut);
-    Appelant->move(std::max(0, gauche + DecalageGauche), std::max(0, haut + DecalageHaut));
-  }
+  suivi_.Suivre(*this);
   return resultat;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/FichierParametres.h"
 #include "gui/platform/Fenetre.h"
+#include "gui/platform/SuiviDeplacements.h"
 
 extern const char* const rsmessdisplaybytense;
 extern const char* const rsmessdisplaybymode;
@@ -50,8 +51,7 @@ class TFrmPref : public TFenetre {
   Gtk::VBox disposition_;
   Gtk::HButtonBox pnlDown;
   Gtk::RadioButtonGroup groupeAffichage_;
-  int DecalageGauche = 0, DecalageHaut = 0;
-  bool suivreDeplacements_ = false;
+  TSuiviDeplacements suivi_;
   bool lecteurEnChargement_ = false;
 };
 

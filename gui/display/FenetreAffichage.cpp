@@ -265,18 +265,17 @@ void TFenetreAffichage::on_show() {
   move(std::max(0, std::min(gauche, ecran->get_width() - largeur)),
        std::max(0, std::min(haut, ecran->get_height() - hauteur)));
   TFenetre::on_show();
+  // The selection window stays under the display (and the main window under it).
+  suivi_.Commencer(*this, FenetreRattachee != FenetrePrincipale() ? FenetreRattachee : nullptr,
+                   TRegleSuivi::AuMemeCoin);
 }
 
 bool TFenetreAffichage::on_configure_event(GdkEventConfigure* evenement) {
   const bool resultat = TFenetre::on_configure_event(evenement);
-  if (!FenetreRattachee || !get_visible()) return resultat;
-  if (FenetreRattachee != FenetrePrincipale()) {
-    // The selection window stays under the display (and the main window under it).
-    int gauche = 0, haut = 0;
-    get_position(gauche, haut);
-    FenetreRattachee->move(gauche, haut);
-  } else if (FrmDesToInf && FrmDesToInf->get_visible()) {
-    CentrerSur(*FrmDesToInf, this);  // the reverse lookup asked for this display
-  }
+  suivi_.Suivre(*this);
+  // The reverse lookup asked for this display: it stays centred on it.
+  if (FenetreRattachee && FenetreRattachee == FenetrePrincipale() && get_visible() && FrmDesToInf &&
+      FrmDesToInf->get_visible())
+    CentrerSur(*FrmDesToInf, this);
   return resultat;
 }

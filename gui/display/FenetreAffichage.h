@@ -11,6 +11,7 @@
 #include "gui/display/ImagesOutils.h"
 #include "gui/display/MenuAffichage.h"
 #include "gui/platform/Fenetre.h"
+#include "gui/platform/SuiviDeplacements.h"
 
 extern const char* const rshintquittervb;
 extern const char* const rshintinfovb;
@@ -80,4 +81,5 @@ class TFenetreAffichage : public TFenetre {
  private:
   void Outil(Gtk::Toolbar& barre, Gtk::ToolButton& bouton, TImageOutil image, const std::string& indice);
   bool miseAJour_ = false;
+  TSuiviDeplacements suivi_;
 };

@@ -25,7 +25,6 @@
 #include "search/LibellesCriteres.h"
 
 const char* const rsmesslignestatutselverb = "Sélectionnez un verbe.";
-const char* const rshintspecialchars = "Liste des caractères spéciaux";
 const char* const rshintsearchverbcriteria = "Critères de recherche des verbes";
 const char* const rshintsearchselectionverb = "Recherche et sélection";
 const char* const rshintcompleteverblist = "Liste complète";
@@ -268,6 +267,7 @@ void TFrmSelVb::on_show() {
   set_title(TexteNouvelleOrthographe(get_title().raw()));
   PlacerSurPrincipale(*this);
   TFenetre::on_show();
+  suivi_.Commencer(*this, FenetrePrincipale(), TRegleSuivi::AuMemeCoin);
   FrmActivate();
 }
 
@@ -284,12 +284,7 @@ void TFrmSelVb::MontrerIndice(const std::string& indice) {
 
 bool TFrmSelVb::on_configure_event(GdkEventConfigure* evenement) {
   const bool resultat = TFenetre::on_configure_event(evenement);
-  // The main window stays under this one.
-  if (get_visible() && FenetrePrincipale()) {
-    int gauche = 0, haut = 0;
-    get_position(gauche, haut);
-    FenetrePrincipale()->move(gauche, haut);
-  }
+  suivi_.Suivre(*this);
   return resultat;
 }
 
@@ -346,6 +341,7 @@ void TFrmSelVb::SbtSearchClick() {
   CacherResume();
   LigneStatut.set_text("");
   FrmVbSearchOption->FenetreAppelante = this;
+  FrmVbSearchOption->CaracteresAppelant = clbSpecialChars.get_visible();
   if (FrmVbSearchOption->MontrerModal() == mrOk) FiltrerListeVerbes();
   if (AppliquerDemandeQuitter(*FrmVbSearchOption)) return;
   LigneStatut.set_text(rsmesslignestatutselverb);

@@ -9,9 +9,9 @@
 #include "gui/display/MenuAffichage.h"
 #include "gui/platform/BarreCaracteres.h"
 #include "gui/platform/Fenetre.h"
+#include "gui/platform/SuiviDeplacements.h"
 
 extern const char* const rsmesslignestatutselverb;
-extern const char* const rshintspecialchars;
 extern const char* const rshintsearchverbcriteria;
 extern const char* const rshintsearchselectionverb;
 extern const char* const rshintcompleteverblist;
@@ -98,6 +98,7 @@ class TFrmSelVb : public TFenetre {
   bool selectionParProgramme_ = false;
   bool saisieFiltree_ = false;
   Gtk::VBox disposition_;
+  TSuiviDeplacements suivi_;  // the main window stays under this one
   Gtk::Fixed zoneDroite_;
   Gtk::EventBox resume_;  // pnlVerbe over pnlVerbeRection, above pnlGrep
   Gtk::ScrolledWindow defilementListe_, defilementRection_;

@@ -1,7 +1,6 @@
 // The one-button tool bar that shows or hides a window's special-character bar.
 #include "gui/display/OutilCaracteres.h"
 
-#include "gui/display/FrmVerbeSel.h"
 #include "gui/display/ImagesOutils.h"
 
 void PreparerOutilCaracteres(TFenetre& fenetre, Gtk::Toolbar& barreOutil, Gtk::ToolButton& bouton,

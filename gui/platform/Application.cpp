@@ -89,3 +89,10 @@ void SortirBoucleModale(TFenetre& fenetre) {
   std::erase_if(bouclesModales, [&](const TModale& m) { return m.Fenetre == &fenetre; });
 }
 TFenetre* FenetreModaleCourante() { return bouclesModales.empty() ? nullptr : bouclesModales.back().Fenetre; }
+
+Gtk::Window* FenetreActive() {
+  for (Gtk::Window* w : Gtk::Window::list_toplevels())
+    if (w->get_visible() && w->property_is_active()) return w;
+  if (TFenetre* modale = FenetreModaleCourante()) return modale;
+  return FenetrePrincipale();
+}

@@ -46,3 +46,6 @@ extern const char* const rsmessdpichangedrestartapp;
 void EntrerBoucleModale(TFenetre& fenetre, const Glib::RefPtr<Glib::MainLoop>& boucle);
 void SortirBoucleModale(TFenetre& fenetre);
 TFenetre* FenetreModaleCourante();
+// The window active on the screen: the focused one, else the innermost modal window, else
+// the main window.
+Gtk::Window* FenetreActive();

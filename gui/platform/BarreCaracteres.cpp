@@ -3,6 +3,8 @@
 
 #include "app/UtilsFrm.h"
 
+const char* const rshintspecialchars = "Liste des caractères spéciaux";
+
 TBarreCaracteres::TBarreCaracteres(Gtk::Entry& cible, bool visible) : cible_(cible) {
   set_toolbar_style(Gtk::TOOLBAR_TEXT);
   set_show_arrow(false);

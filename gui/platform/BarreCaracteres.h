@@ -6,6 +6,9 @@
 
 #include "gui/platform/Gtk.h"
 
+// The hint of the button that shows or hides a special-character bar.
+extern const char* const rshintspecialchars;
+
 class TBarreCaracteres : public Gtk::Toolbar {
  public:
   // Shown at first when `visible` (the special-character setting in force).

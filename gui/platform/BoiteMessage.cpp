@@ -3,6 +3,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include "gui/platform/Application.h"
 #include "gui/platform/Placement.h"
 
 namespace {
@@ -55,13 +56,11 @@ class TBoiteMessage : public TFenetre {
       set_default(*defaut_);
       set_focus(*defaut_);
     }
-    // Centred on the active window by its integer halves, as the caller sees it.
-    Gtk::Requisition taille = size_request();
+    // Centred on the active window at the size it asks for, not shown yet.
     if (Gtk::Window* active = FenetreActive()) {
-      int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
-      active->get_position(gauche, haut);
-      active->get_size(largeur, hauteur);
-      move(gauche + largeur / 2 - taille.width / 2, haut + hauteur / 2 - taille.height / 2);
+      const Gtk::Requisition taille = size_request();
+      const auto [gauche, haut] = PlaceCentree(*active, taille.width, taille.height);
+      move(gauche, haut);
     }
   }
 

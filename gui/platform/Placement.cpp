@@ -16,11 +16,9 @@ TRectangle Rectangle(Gtk::Window& fenetre) {
 
 }  // namespace
 
-Gtk::Window* FenetreActive() {
-  for (Gtk::Window* w : Gtk::Window::list_toplevels())
-    if (w->get_visible() && w->property_is_active()) return w;
-  if (TFenetre* modale = FenetreModaleCourante()) return modale;
-  return FenetrePrincipale();
+std::pair<int, int> PlaceCentree(Gtk::Window& reference, int largeur, int hauteur) {
+  const TRectangle r = CentrerSurRectangle(Rectangle(reference), largeur, hauteur);
+  return {r.Gauche, r.Haut};
 }
 
 void CentrerSur(Gtk::Window& fenetre, Gtk::Window* reference) {
@@ -28,8 +26,8 @@ void CentrerSur(Gtk::Window& fenetre, Gtk::Window* reference) {
   if (!reference || reference == &fenetre) return;
   int largeur = 0, hauteur = 0;
   fenetre.get_size(largeur, hauteur);
-  const TRectangle r = CentrerSurRectangle(Rectangle(*reference), largeur, hauteur);
-  fenetre.move(r.Gauche, r.Haut);
+  const auto [gauche, haut] = PlaceCentree(*reference, largeur, hauteur);
+  fenetre.move(gauche, haut);
 }
 
 void PlacerSurPrincipale(Gtk::Window& fenetre) {

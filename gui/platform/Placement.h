@@ -2,13 +2,14 @@
 // state of the "echellenon" option, the window the user is working in and the work area.
 #pragma once
 
+#include <utility>
+
 #include "gui/platform/Gtk.h"
 
-// The window active on the screen: the focused one, else the innermost modal window, else
-// the main window.
-Gtk::Window* FenetreActive();
 // Centres the window on the reference (the main window when none), never off the top-left.
 void CentrerSur(Gtk::Window& fenetre, Gtk::Window* reference = nullptr);
+// The left and top that centre a window of that size on the reference, never off the top-left.
+std::pair<int, int> PlaceCentree(Gtk::Window& reference, int largeur, int hauteur);
 // The window keeps its size and takes the main window's left and top.
 void PlacerSurPrincipale(Gtk::Window& fenetre);
 // The screen's work area (without the desktop's panels) as the window manager announces it

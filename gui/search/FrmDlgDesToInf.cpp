@@ -3,10 +3,8 @@
 
 #include <gdk/gdkkeysyms.h>
 
-#include <algorithm>
 #include <cmath>
 
-#include "app/UtilsFrm.h"
 #include "base/Lettres.h"
 #include "gui/display/Couleurs.h"
 #include "gui/display/FrmVerbeSel.h"
@@ -134,7 +132,7 @@ TFrmDesToInf::~TFrmDesToInf() {
 }
 
 void TFrmDesToInf::on_show() {
-  suivreDeplacements_ = false;
+  suivi_.Arreter();
   set_title(TexteNouvelleOrthographe(get_title().raw()));
   defilementResultat_.hide();
   btnDetail.set_label(rslbdetail);
@@ -142,11 +140,10 @@ void TFrmDesToInf::on_show() {
   EdDesToSearch.grab_focus();
   Centrer(FenetreAppelante ? *FenetreAppelante : *FenetrePrincipale());
   TFenetre::on_show();
-  suivreDeplacements_ = true;
 }
 
 void TFrmDesToInf::on_hide() {
-  suivreDeplacements_ = false;
+  suivi_.Arreter();
   TFenetre::on_hide();
   Vider();
 }
@@ -167,24 +164,14 @@ void TFrmDesToInf::ViderResultats() {
 void TFrmDesToInf::Centrer(Gtk::Window& reference) {
   // The size the window takes now, its details shown or not.
   const Gtk::Requisition taille = size_request();
-  TRectangle r;
-  reference.get_position(r.Gauche, r.Haut);
-  reference.get_size(r.Largeur, r.Hauteur);
-  const TRectangle place = CentrerSurRectangle(r, taille.width, taille.height);
-  move(place.Gauche, place.Haut);
-  int gauche = 0, haut = 0;
-  FenetrePrincipale()->get_position(gauche, haut);
-  DecalageGauche = gauche - place.Gauche;
-  DecalageHaut = haut - place.Haut;
+  const std::pair<int, int> place = PlaceCentree(reference, taille.width, taille.height);
+  move(place.first, place.second);
+  suivi_.Commencer(*this, FenetrePrincipale(), TRegleSuivi::ADistance, place);
 }
 
 bool TFrmDesToInf::on_configure_event(GdkEventConfigure* evenement) {
   const bool resultat = TFenetre::on_configure_event(evenement);
-  if (suivreDeplacements_ && get_visible() && FenetrePrincipale()) {
-    int gauche = 0, haut = 0;
-    get_position(gauche, haut);
-    FenetrePrincipale()->move(std::max(0, gauche + DecalageGauche), std::max(0, haut + DecalageHaut));
-  }
+  suivi_.Suivre(*this);
   return resultat;
 }
 

@@ -9,6 +9,7 @@
 #include "gui/display/MenuAffichage.h"
 #include "gui/platform/BarreCaracteres.h"
 #include "gui/platform/Fenetre.h"
+#include "gui/platform/SuiviDeplacements.h"
 
 extern const char* const rslbdetail;
 extern const char* const rslbnodetail;
@@ -70,8 +71,7 @@ class TFrmDesToInf : public TFenetre {
   Gtk::ScrolledWindow defilementListe_, defilementResultat_;
   Gtk::VBox disposition_;
   // The main window's place from this window's.
-  int DecalageGauche = 0, DecalageHaut = 0;
-  bool suivreDeplacements_ = false;
+  TSuiviDeplacements suivi_;  // the main window follows
   bool selectionParProgramme_ = false;
 };
 

@@ -3,8 +3,6 @@
 
 #include <gdk/gdkkeysyms.h>
 
-#include "app/UtilsFrm.h"
-#include "gui/display/FrmVerbeSel.h"
 #include "gui/display/OutilCaracteres.h"
 #include "gui/platform/BoiteMessage.h"
 #include "gui/platform/LigneStatut.h"
@@ -109,31 +107,22 @@ TFrmVbSearchOption::~TFrmVbSearchOption() {
 }
 
 void TFrmVbSearchOption::on_show() {
-  suivreDeplacements_ = false;
-  if (FenetreAppelante) clbSpecialChars.set_visible(FenetreAppelante->clbSpecialChars.get_visible());
+  suivi_.Arreter();
+  clbSpecialChars.set_visible(CaracteresAppelant);
   CentrerSur(*this, FenetreAppelante);
   TFenetre::on_show();
-  get_position(position_.first, position_.second);
-  suivreDeplacements_ = FenetreAppelante != nullptr;
+  suivi_.Commencer(*this, FenetreAppelante, TRegleSuivi::AuMemeCoinDansLaZone);
   FrmActivate();
 }
 
 void TFrmVbSearchOption::on_hide() {
-  suivreDeplacements_ = false;
+  suivi_.Arreter();
   TFenetre::on_hide();
 }
 
 bool TFrmVbSearchOption::on_configure_event(GdkEventConfigure* evenement) {
   const bool resultat = TFenetre::on_configure_event(evenement);
-  int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
-  get_position(gauche, haut);
-  if (!suivreDeplacements_ || !get_visible() || std::pair{gauche, haut} == position_) return resultat;
-  position_ = {gauche, haut};
-  // The selection window follows while the dialog stays in the work area, bottom and left.
-  get_size(largeur, hauteur);
-  const Gdk::Rectangle zone = ZoneDeTravail(get_screen());
-  if (haut + hauteur <= zone.get_y() + zone.get_height() && gauche >= zone.get_x())
-    FenetreAppelante->move(gauche, haut);
+  suivi_.Suivre(*this);
   return resultat;
 }
 

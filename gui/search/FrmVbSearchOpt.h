@@ -8,10 +8,9 @@
 
 #include "gui/platform/BarreCaracteres.h"
 #include "gui/platform/Fenetre.h"
+#include "gui/platform/SuiviDeplacements.h"
 #include "gui/search/CaseTroisEtats.h"
 #include "search/SaisieCriteres.h"
-
-class TFrmSelVb;
 
 extern const char* const rsmesslignestatutopt;
 
@@ -20,8 +19,10 @@ class TFrmVbSearchOption : public TFenetre {
   TFrmVbSearchOption();
   ~TFrmVbSearchOption() override;
 
-  // The selection window: the dialog is centred on it and moves it along.
-  TFrmSelVb* FenetreAppelante = nullptr;
+  // The selection window: the dialog is centred on it and moves it along; the dialog's
+  // special-character bar shows when the caller's does.
+  TFenetre* FenetreAppelante = nullptr;
+  bool CaracteresAppelant = false;
 
   std::string TexteLigneStatut() const { return LigneStatut.get_text(); }
 
@@ -61,8 +62,7 @@ class TFrmVbSearchOption : public TFenetre {
   Gtk::Label LigneStatut;
   Gtk::VBox disposition_;
   // The dialog's place once shown: a configure event elsewhere is a move.
-  std::pair<int, int> position_;
-  bool suivreDeplacements_ = false;
+  TSuiviDeplacements suivi_;
 };
 
 extern TFrmVbSearchOption* FrmVbSearchOption;
