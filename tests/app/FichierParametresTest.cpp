@@ -14,6 +14,7 @@
 #include "exercises/OptionsExercice.h"
 #include "search/ParamGrep.h"
 #include "tests/support/DossierTemporaire.h"
+#include "tests/support/OptionsParDefaut.h"
 
 namespace {
 
@@ -37,6 +38,13 @@ void Resigner(std::string& contenu) {
 class FichierParametresTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Retablir();
+    DefinirFichierParametres(dossier_.Chemin());
+  }
+  // Reading a file sets the records and the options it keeps: none is left to later cases.
+  void TearDown() override { Retablir(); }
+  static void Retablir() {
+    RetablirOptionsParDefaut();
     ParamGeneral = {};
     ParamDivers = {};
     WindowPlacement = {};
@@ -47,7 +55,6 @@ class FichierParametresTest : public ::testing::Test {
     ParamTestIdentifier = ParamTestParDefaut(otId);
     ParamTestConjuguer = ParamTestParDefaut(otCn);
     ParamTestAccorder = ParamTestParDefaut(otAc);
-    DefinirFichierParametres(dossier_.Chemin());
   }
 
   // Settings that differ from every default, so a field read from the wrong place shows.

@@ -13,6 +13,7 @@
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/Orthographe.h"
 #include "tests/support/Lexique.h"
+#include "tests/support/OptionsParDefaut.h"
 
 namespace {
 
@@ -102,14 +103,9 @@ std::string NomDuTest(const testing::TestParamInfo<TExemplaire>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Exemplaires, Golden, testing::ValuesIn(Exemplaires()), NomDuTest);
 
-class Requete : public testing::Test {
+class Requete : public TTestOptionsParDefaut {
  protected:
   static void SetUpTestSuite() { ChargerLexiqueDuProgramme(); }
-  void TearDown() override {
-    GenrePronom = 0;
-    NouvelleOrthographe = false;
-    ChoisirAccentInversion(false);
-  }
   static std::string Cellule(TTemps t, int p) { return CompacterForme(TableConjugaison[t][p]); }
 };
 

@@ -8,6 +8,7 @@
 #include "conjugation/FormesPhrase.h"
 #include "conjugation/Orthographe.h"
 #include "tests/support/Lexique.h"
+#include "tests/support/OptionsParDefaut.h"
 
 namespace {
 
@@ -29,14 +30,9 @@ std::string Forme(const Cas& c) {
   return copie[c.temps][c.personne];
 }
 
-class FormesPhrase : public testing::Test {
+class FormesPhrase : public TTestOptionsParDefaut {
  protected:
   static void SetUpTestSuite() { ChargerLexiqueDuProgramme(); }
-  void TearDown() override {
-    NouvelleOrthographe = false;
-    ChoisirAccentInversion(false);
-    GenrePronom = 0;
-  }
 };
 
 TEST_F(FormesPhrase, Negative) {

@@ -7,16 +7,13 @@
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/DataCnj.h"
 #include "tests/support/Lexique.h"
+#include "tests/support/OptionsParDefaut.h"
 
 namespace {
 
-class AffichageModes : public testing::Test {
+class AffichageModes : public TTestOptionsParDefaut {
  protected:
   static void SetUpTestSuite() { ChargerLexiqueDuProgramme(); }
-  void SetUp() override {
-    OrdrePronoms = true;
-    GenrePronom = 0;
-  }
   // The copy in the form, as the windows build it after a conjugation.
   void Construire(const char* verbe, TForme forme, TVoix voix = vActive) {
     TDemandeConjugaison demande;

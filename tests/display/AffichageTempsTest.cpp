@@ -9,18 +9,15 @@
 #include "conjugation/FlechirVerbe.h"
 #include "lexicon/Lexique.h"
 #include "tests/support/Lexique.h"
+#include "tests/support/OptionsParDefaut.h"
 
 namespace {
 
 using TLignes = std::array<std::string, NbPersonnes>;
 
-class AffichageTemps : public testing::Test {
+class AffichageTemps : public TTestOptionsParDefaut {
  protected:
   static void SetUpTestSuite() { ChargerLexiqueDuProgramme(); }
-  void SetUp() override {
-    OrdrePronoms = true;
-    GenrePronom = 0;
-  }
   static void Conjuguer(const char* verbe, TVoix voix = vActive) {
     TDemandeConjugaison demande;
     demande.Verbe = verbe;

@@ -7,16 +7,13 @@
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/FlechirVerbe.h"
 #include "tests/support/Lexique.h"
+#include "tests/support/OptionsParDefaut.h"
 
 namespace {
 
-class OptionsAffichage : public testing::Test {
+class OptionsAffichage : public TTestOptionsParDefaut {
  protected:
   static void SetUpTestSuite() { ChargerLexiqueDuProgramme(); }
-  void SetUp() override {
-    OrdrePronoms = true;
-    GenrePronom = 0;
-  }
 };
 
 TEST_F(OptionsAffichage, ParVerbe) {

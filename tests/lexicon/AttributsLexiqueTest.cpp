@@ -8,11 +8,12 @@
 #include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lexique.h"
 #include "tests/support/Lexique.h"
+#include "tests/support/OptionsParDefaut.h"
 #include "tools/ClassesPremierGroupe.h"
 
 namespace {
 
-class AttributsLexique : public testing::Test {
+class AttributsLexique : public TTestOptionsParDefaut {
  protected:
   static void SetUpTestSuite() { ChargerLexiqueDuProgramme(); }
 };

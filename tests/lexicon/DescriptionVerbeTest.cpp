@@ -3,8 +3,11 @@
 
 #include "conjugation/Orthographe.h"
 #include "lexicon/DescriptionVerbe.h"
+#include "tests/support/OptionsParDefaut.h"
 
 namespace {
+
+class DescriptionVerbe : public TTestOptionsParDefaut {};
 
 TInfoVerbe Verbe(const char* infinitif, int modele, std::uint32_t attributs = AttrTransitifDirect) {
   TInfoVerbe v{infinitif, {}};
@@ -16,7 +19,7 @@ TInfoVerbe Verbe(const char* infinitif, int modele, std::uint32_t attributs = At
   return v;
 }
 
-TEST(DescriptionVerbe, LignesDEmploi) {
+TEST_F(DescriptionVerbe, LignesDEmploi) {
   TLbInfoVb info;
   RemplirInfoVerbe(info, Verbe("choir", 54, AttrIntransitif | AttrDefectif));
   EXPECT_EQ(info.Ligne1, "intransitif");
@@ -40,7 +43,7 @@ TEST(DescriptionVerbe, LignesDEmploi) {
   EXPECT_EQ(CouleurGroupe, CouleurGroupe2);
 }
 
-TEST(DescriptionVerbe, Alternances) {
+TEST_F(DescriptionVerbe, Alternances) {
   struct Cas {
     const char* verbe;
     int modele;
@@ -66,7 +69,7 @@ TEST(DescriptionVerbe, Alternances) {
   }
 }
 
-TEST(DescriptionVerbe, TexteHEtTerminaisons) {
+TEST_F(DescriptionVerbe, TexteHEtTerminaisons) {
   EXPECT_EQ(TexteH("hacher", AttrHAspire), "H aspiré");
   EXPECT_EQ(TexteH("habiter", 0), "H muet");
   EXPECT_EQ(TexteH("aimer", AttrHAspire), "");
@@ -74,7 +77,7 @@ TEST(DescriptionVerbe, TexteHEtTerminaisons) {
   for (const char* t : {"amical", "r", "ami"}) EXPECT_FALSE(EstTerminaisonInfinitif(t)) << t;
 }
 
-TEST(DescriptionVerbe, MarquesPronominales) {
+TEST_F(DescriptionVerbe, MarquesPronominales) {
   EXPECT_EQ(SansMarquePronominale("laver (se)"), "laver");
   EXPECT_EQ(SansMarquePronominale("absenter (s')"), "absenter");
   EXPECT_EQ(SansMarquePronominale("aimer"), "aimer");
@@ -85,7 +88,7 @@ TEST(DescriptionVerbe, MarquesPronominales) {
   EXPECT_EQ(AvecMarquePronominale("laver", false), "laver (se)");
 }
 
-TEST(DescriptionVerbe, NouvelleOrthographeMarquee) {
+TEST_F(DescriptionVerbe, NouvelleOrthographeMarquee) {
   NouvelleOrthographe = true;
   EXPECT_EQ(TexteNouvelleOrthographe("Consulter"), "Consulter (Nouvelle orthographe)");
   EXPECT_EQ(TexteNouvelleOrthographe("Consulter (Nouvelle orthographe)"), "Consulter (Nouvelle orthographe)");
@@ -94,7 +97,7 @@ TEST(DescriptionVerbe, NouvelleOrthographeMarquee) {
   EXPECT_EQ(MarqueNouvelleOrthographe.size(), 23u);
 }
 
-TEST(DescriptionVerbe, DeuxConjugaisons) {
+TEST_F(DescriptionVerbe, DeuxConjugaisons) {
   struct Cas {
     const char* verbe;
     int modele;
@@ -107,7 +110,7 @@ TEST(DescriptionVerbe, DeuxConjugaisons) {
   for (const Cas& c : cas) EXPECT_EQ(ADeuxConjugaisons(Verbe(c.verbe, c.modele)), c.deux) << c.verbe;
 }
 
-TEST(DescriptionVerbe, ChoisirConjugaison) {
+TEST_F(DescriptionVerbe, ChoisirConjugaison) {
   TInfoVerbe v = Verbe("balayer", 7);
   ChoisirConjugaison(v, 0);
   EXPECT_EQ(v.Param.Modele, 7);
@@ -152,7 +155,7 @@ TEST(DescriptionVerbeMort, ChoisirConjugaisonModeleSansVariante) {
   EXPECT_EXIT(ChoisirConjugaison(v, 0), testing::ExitedWithCode(33), "");
 }
 
-TEST(DescriptionVerbe, FamilleAppelerJeterEtPassif) {
+TEST_F(DescriptionVerbe, FamilleAppelerJeterEtPassif) {
   for (const char* v : {"appeler", "rappeler", "entr'appeler (s')", "entrappeler", "jeter", "rejeter", "projeter"})
     EXPECT_TRUE(EstFamilleAppelerJeter(v)) << v;
   for (const char* v : {"épeler", "étiqueter", "geler"}) EXPECT_FALSE(EstFamilleAppelerJeter(v)) << v;

@@ -148,6 +148,12 @@ class FiltreSurListe : public ::testing::Test {
     CriteresRecherche = CriteresParDefaut;
     CriteresAppliques = TParamGrep{};
   }
+  // No test list and no criteria are left behind.
+  void TearDown() override {
+    ListeVerbes.Vider();
+    CriteresRecherche = CriteresParDefaut;
+    CriteresAppliques = TParamGrep{};
+  }
 };
 
 TEST_F(FiltreSurListe, ListeRetenueDansLOrdre) {

@@ -12,6 +12,7 @@
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/Orthographe.h"
 #include "tests/support/Lexique.h"
+#include "tests/support/OptionsParDefaut.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::string Resultats() {
   return texte;
 }
 
-class RechercheInfinitif : public testing::Test {
+class RechercheInfinitif : public TTestOptionsParDefaut {
  protected:
   static void SetUpTestSuite() {
     ChargerLexiqueDuProgramme();
