@@ -59,6 +59,7 @@ case "${1:-}" in
   test)
     installer_paquets
     verifier_format
+    tests/verifier_couches.sh
     construire build
     ctest --test-dir build --output-on-failure -j "$JOBS"
     # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
