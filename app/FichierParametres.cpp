@@ -15,8 +15,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "base/Orthographe.h"
 #include "base/Texte.h"
-#include "conjugation/Orthographe.h"
 #include "exercises/OptionsExercice.h"
 #include "lexicon/Lexique.h"
 #include "search/ParamGrep.h"

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "base/Libelles.h"
+#include "base/Orthographe.h"
 #include "base/Texte.h"
 #include "cli/Commandes.h"
 #include "cli/Options.h"
@@ -12,7 +13,6 @@
 #include "conjugation/DataCnj.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/FormesPhrase.h"
-#include "conjugation/Orthographe.h"
 #include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lexique.h"
 

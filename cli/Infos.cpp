@@ -2,13 +2,13 @@
 // line read): group, auxiliary, uses and notes, the h, and the constructions.
 #include <iostream>
 
+#include "base/Orthographe.h"
 #include "base/Texte.h"
 #include "cli/Commandes.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/FlechirVerbe.h"
-#include "conjugation/Orthographe.h"
 #include "display/InfoVerbe.h"
 #include "lexicon/DescriptionVerbe.h"
 

@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "base/Libelles.h"
+#include "base/Orthographe.h"
 #include "cli/Commandes.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
-#include "conjugation/Orthographe.h"
 #include "search/RechercheInfinitif.h"
 #include "search/TextesRecherche.h"
 

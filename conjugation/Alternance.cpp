@@ -1,9 +1,9 @@
 // The spelling alternations of the first group: from the infinitive, the internal model
 // 6..19 and the alternation texts (c/ç, g/ge, y/i, é/è, e/è, doubled l and t).
 #include "base/Lettres.h"
+#include "base/Orthographe.h"
 #include "base/Texte.h"
 #include "conjugation/Flexion.h"
-#include "conjugation/Orthographe.h"
 #include "lexicon/DescriptionVerbe.h"
 
 namespace {

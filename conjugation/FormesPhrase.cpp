@@ -4,8 +4,8 @@
 
 #include "base/Lettres.h"
 #include "base/Libelles.h"
+#include "base/Orthographe.h"
 #include "base/Texte.h"
-#include "conjugation/Orthographe.h"
 #include "conjugation/Pronoms.h"
 #include "lexicon/DescriptionVerbe.h"
 

@@ -1,8 +1,8 @@
 // Stems of the simple tenses and the participles, by model: the cut of the infinitive and
 // the text appended, with the alternations of the first group and the third-group tables.
+#include "base/Orthographe.h"
 #include "base/Texte.h"
 #include "conjugation/Flexion.h"
-#include "conjugation/Orthographe.h"
 #include "conjugation/TroisiemeGroupe.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Compound tenses: the participle row with its agreement forms, auxiliary + participle for
 // every compound tense, the passive built on être, and the last touches of the table.
+#include "base/Orthographe.h"
 #include "base/Texte.h"
 #include "conjugation/Auxiliaires.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/Flexion.h"
-#include "conjugation/Orthographe.h"
 #include "conjugation/Pronoms.h"
 
 namespace {

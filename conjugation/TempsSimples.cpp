@@ -1,10 +1,10 @@
 // Writing of the simple tenses: stem + ending for each person, with the subject and
 // reflexive pronouns and "que" of the cell layout; the imperative; avoir and être.
+#include "base/Orthographe.h"
 #include "base/Texte.h"
 #include "conjugation/Auxiliaires.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/Flexion.h"
-#include "conjugation/Orthographe.h"
 #include "conjugation/Pronoms.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "base/ArretInterne.h"
+#include "base/Orthographe.h"
 #include "base/Texte.h"
-#include "conjugation/Orthographe.h"
 
 std::uint32_t CouleurGroupe = 0;
 

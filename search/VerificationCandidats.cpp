@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Orthographe.h"
 #include "base/Texte.h"
 #include "conjugation/FlechirVerbe.h"
-#include "conjugation/Orthographe.h"
 #include "conjugation/Pronoms.h"
 #include "lexicon/DescriptionVerbe.h"
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "conjugation/Orthographe.h"
+#include "base/Orthographe.h"
 #include "gui/platform/Placement.h"
 
 const char* const rsmessdisplaybytense = "par temps (résolution minimum de 640x480)";

@@ -9,8 +9,8 @@
 
 #include "app/FichierParametres.h"
 #include "app/PagesAide.h"
+#include "base/Orthographe.h"
 #include "base/Texte.h"
-#include "conjugation/Orthographe.h"
 #include "gui/app/Dessins.h"
 #include "gui/app/FrmAPropos.h"
 #include "gui/app/FrmDlgPref.h"

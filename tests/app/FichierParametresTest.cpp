@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "app/FichierParametres.h"
-#include "conjugation/Orthographe.h"
+#include "base/Orthographe.h"
 #include "exercises/OptionsExercice.h"
 #include "search/ParamGrep.h"
 #include "tests/support/DossierTemporaire.h"

@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "base/Libelles.h"
+#include "base/Orthographe.h"
 #include "base/Texte.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/DataCnj.h"
 #include "conjugation/FlechirVerbe.h"
-#include "conjugation/Orthographe.h"
 #include "tests/support/Lexique.h"
 #include "tests/support/OptionsParDefaut.h"
 

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "base/Libelles.h"
+#include "base/Orthographe.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/DataCnj.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/FormesPhrase.h"
-#include "conjugation/Orthographe.h"
 #include "tests/support/Lexique.h"
 #include "tests/support/OptionsParDefaut.h"
 

@@ -1,7 +1,7 @@
 // Verb descriptions, pronominal marks, the two conjugations and the passive test.
 #include <gtest/gtest.h>
 
-#include "conjugation/Orthographe.h"
+#include "base/Orthographe.h"
 #include "lexicon/DescriptionVerbe.h"
 #include "tests/support/OptionsParDefaut.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/Libelles.h"
+#include "base/Orthographe.h"
 #include "conjugation/FlechirVerbe.h"
-#include "conjugation/Orthographe.h"
 #include "tests/support/Lexique.h"
 #include "tests/support/OptionsParDefaut.h"
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Orthographe.h"
 #include "conjugation/FlechirVerbe.h"
-#include "conjugation/Orthographe.h"
 #include "display/AffichageModes.h"
 
 inline void RetablirOptionsParDefaut() {

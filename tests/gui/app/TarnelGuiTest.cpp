@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "app/FichierParametres.h"
-#include "conjugation/Orthographe.h"
+#include "base/Orthographe.h"
 #include "gui/app/FrmAPropos.h"
 #include "gui/app/FrmDlgPref.h"
 #include "gui/app/FrmSplashInit.h"

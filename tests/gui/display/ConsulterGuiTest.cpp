@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "app/FichierParametres.h"
+#include "base/Orthographe.h"
 #include "base/Texte.h"
 #include "conjugation/FlechirVerbe.h"
-#include "conjugation/Orthographe.h"
 #include "display/AffichageModes.h"
 #include "display/Constructions.h"
 #include "display/InfoVerbe.h"

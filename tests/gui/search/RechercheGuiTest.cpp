@@ -6,7 +6,7 @@
 
 #include "app/FichierParametres.h"
 #include "app/UtilsFrm.h"
-#include "conjugation/Orthographe.h"
+#include "base/Orthographe.h"
 #include "lexicon/Lexique.h"
 #include "search/LibellesCriteres.h"
 #include "search/ParamGrep.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "app/FichierParametres.h"
+#include "base/Orthographe.h"
 #include "conjugation/FlechirVerbe.h"
-#include "conjugation/Orthographe.h"
 #include "display/AffichageModes.h"
 #include "lexicon/FormatLexique.h"
 #include "search/ParamGrep.h"

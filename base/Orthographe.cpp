@@ -1,5 +1,5 @@
 // The spelling options of the engine.
-#include "conjugation/Orthographe.h"
+#include "base/Orthographe.h"
 
 bool NouvelleOrthographe = false;
 std::string AccentInversion = "é";
