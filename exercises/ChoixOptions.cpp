@@ -435,10 +435,14 @@ std::string TEtatOptions::Valider() {
   }
   if (!message.empty()) return message;
   TParamTest& stocke = ParamTestDe(Exercice);
+  // The stored sets as the opening's count left them: a default model without any verb
+  // (removed at the opening) is no change of the pool.
+  TParamTest compte = stocke;
+  RetirerModelesSansVerbe(compte, NbVerbesParModele);
   EnCours.VerbesModifies =
-      EnCours.ModelesChoisis1 != stocke.ModelesChoisis1 || EnCours.ModelesChoisis2 != stocke.ModelesChoisis2 ||
-      EnCours.ModelesChoisis3 != stocke.ModelesChoisis3 || EnCours.FrequenceRequise != stocke.FrequenceRequise ||
-      EnCours.FrequenceExclue != stocke.FrequenceExclue;
+      EnCours.FrequenceRequise != stocke.FrequenceRequise || EnCours.FrequenceExclue != stocke.FrequenceExclue ||
+      EnCours.ModelesChoisis1 != compte.ModelesChoisis1 || EnCours.ModelesChoisis2 != compte.ModelesChoisis2 ||
+      EnCours.ModelesChoisis3 != compte.ModelesChoisis3;
   stocke = EnCours;
   return "";
 }

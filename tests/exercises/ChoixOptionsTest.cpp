@@ -77,6 +77,12 @@ TEST_F(ChoixOptions, OuvertureParExercice) {
 
 // Opening and validating unchanged options stores VerbesModifies = false.
 TEST_F(ChoixOptions, ValiderSansChangement) {
+  for (TOptionTest t : {otId, otCn, otCl, otAc}) {
+    ParamTestDe(t) = ParamTestParDefaut(t);
+    TEtatOptions premiere(t);
+    EXPECT_EQ(premiere.Valider(), "");
+    EXPECT_FALSE(ParamTestDe(t).VerbesModifies) << "the plain defaults, with a model without verbs";
+  }
   AjusterOptionsAuLexique();
   for (TOptionTest t : {otId, otCn, otCl, otAc}) {
     const TParamTest avant = ParamTestDe(t);
