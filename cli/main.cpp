@@ -12,10 +12,8 @@ struct TCommande {
 };
 
 constexpr TCommande Commandes[] = {
-    {"lister", CommandeLister},
-    {"conjuguer", CommandeConjuguer},
-    {"rechercher", CommandeRechercher},
-    {"infos", CommandeInfos},
+    {"lister", CommandeLister}, {"conjuguer", CommandeConjuguer}, {"rechercher", CommandeRechercher},
+    {"infos", CommandeInfos},   {"verifier", CommandeVerifier},   {"exercice", CommandeExercice},
 };
 
 constexpr const char* Usage =
@@ -35,7 +33,16 @@ constexpr const char* Usage =
     "              (un à trois mots, sans pronoms), ou de chaque ligne lue\n"
     "  infos       [--nouvelle-orthographe] [VERBE...]\n"
     "              le groupe, l'auxiliaire, l'emploi, les notes et les constructions de chaque\n"
-    "              verbe donné, ou de chaque ligne lue\n";
+    "              verbe donné, ou de chaque ligne lue\n"
+    "  verifier    [--nouvelle-orthographe] [--voix=active|passive|pronominale] [--feminin]\n"
+    "              [VERBE TEMPS CELLULE RÉPONSE]\n"
+    "              le verdict du correcteur de l'exercice conjuguer sur ce cas, ou sur chaque ligne\n"
+    "              lue « verbe<TAB>temps<TAB>cellule<TAB>réponse » : juste ou faux, code, message\n"
+    "  exercice    conjuguer|identifier|grouper|accorder [--graine=N] [--items=N] [--groupes=1,2,3]\n"
+    "              [--temps=TpIndPre,...] [--personnes=...] [--frequence-requise=dfg,enf,edb]\n"
+    "              [--frequence-exclue=dfg,enf,edb] [--nouvelle-orthographe] [--variante=pronom|verbe]\n"
+    "              l'exercice dans le terminal : une réponse par ligne, ligne vide ou « ? » pour la\n"
+    "              solution, le score à la fin de l'entrée\n";
 
 }  // namespace
 
