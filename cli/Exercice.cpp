@@ -25,18 +25,28 @@
 namespace {
 
 constexpr const char* rsquestion = "Question %s";
-constexpr const char* rsscore = "Tests : %s, points : %s.";
-constexpr const char* rsscorefinal = "Fin de l'exercice : %s point%s pour %s test%s.";
-constexpr const char* rssolution = "Solution : %s";
+constexpr const char* rsscore = "Tests\u00A0: %s, points\u00A0: %s.";
+constexpr const char* rsscorefinal = "Fin de l'exercice\u00A0: %s point%s pour %s test%s.";
+constexpr const char* rssolution = "Solution\u00A0: %s";
 constexpr const char* rsgroupesattendus = "Donnez le groupe (1, 2 ou 3, 0 pour le laisser) de chacun des %s verbes.";
 constexpr const char* rsformesattendues = "Donnez le numéro de la forme (0 pour aucune) de chacune des %s phrases.";
-constexpr const char* rsligneerreur = "Ligne %s : %s";
-constexpr const char* rsmalplaces = "Mal placés : %s.";
+constexpr const char* rsligneerreur = "Ligne %s\u00A0: %s";
+constexpr const char* rsmalplaces = "Mal placés\u00A0: %s.";
+constexpr const char* rschamp = "%s\u00A0: %s";
+constexpr const char* lbvoix = "Voix";
+constexpr const char* lbinfinitif = "Infinitif";
+constexpr const char* lbmode = "Mode";
+constexpr const char* lbtemps = "Temps";
+constexpr const char* lbpersonne = "Personne";
+constexpr const char* rsprefixe = "tarnel-cli exercice\u00A0: ";
+constexpr const char* rsexerciceinconnu =
+    "exercice inconnu «\u00A0%s\u00A0» (attendu\u00A0: conjuguer, identifier, grouper, accorder)";
+constexpr const char* rsexercicemanquant = "donnez l'exercice (conjuguer, identifier, grouper, accorder)";
 constexpr const char* rsoptionhorsexercice = "l'option %s ne s'applique pas à l'exercice %s";
 constexpr const char* rsaccordindicatif = "l'exercice accorder ne demande que des temps de l'indicatif";
 constexpr const char* rsmodesimpersonnels = "seul l'exercice identifier demande l'infinitif et le participe";
-constexpr const char* rsnombreinvalide = "nombre invalide « %s » pour %s";
-constexpr const char* rstempsinconnu = "temps inconnu « %s » pour --temps";
+constexpr const char* rsnombreinvalide = "nombre invalide «\u00A0%s\u00A0» pour %s";
+constexpr const char* rstempsinconnu = "temps inconnu «\u00A0%s\u00A0» pour --temps";
 constexpr std::string_view DemandeSolution = "?";
 constexpr char SeparateurChamps = ';';
 
@@ -126,11 +136,11 @@ int Conjuguer(TSession& s) {
     if (exercice.NouvelItem() != TirageReussi) return TSession::SansVerbe();
     s.Question();
     const TReponse& a = ReponseAttendue;
-    Ecrire("Voix : " + a.RepVoix);
-    Ecrire("Infinitif : " + a.RepInfinitif);
-    Ecrire("Mode : " + a.RepMode);
-    Ecrire("Temps : " + a.RepTemps);
-    Ecrire("Personne : " + a.RepPersonne);
+    Ecrire(Formater(rschamp, {lbvoix, a.RepVoix}));
+    Ecrire(Formater(rschamp, {lbinfinitif, a.RepInfinitif}));
+    Ecrire(Formater(rschamp, {lbmode, a.RepMode}));
+    Ecrire(Formater(rschamp, {lbtemps, a.RepTemps}));
+    Ecrire(Formater(rschamp, {lbpersonne, a.RepPersonne}));
     Ecrire(exercice.LigneStatut);
     while (!exercice.Termine) {
       std::string ligne;
@@ -162,10 +172,10 @@ int Identifier(TSession& s) {
       if (!Lire(ligne)) return s.Fin();
       if (EstDemandeSolution(ligne)) {
         const TReponse champs = exercice.Solution(donnee);
-        Ecrire("Infinitif : " + champs.RepInfinitif);
-        Ecrire("Mode : " + champs.RepMode);
-        Ecrire("Temps : " + champs.RepTemps);
-        if (exercice.DemanderPersonne) Ecrire("Personne : " + champs.RepPersonne);
+        Ecrire(Formater(rschamp, {lbinfinitif, champs.RepInfinitif}));
+        Ecrire(Formater(rschamp, {lbmode, champs.RepMode}));
+        Ecrire(Formater(rschamp, {lbtemps, champs.RepTemps}));
+        if (exercice.DemanderPersonne) Ecrire(Formater(rschamp, {lbpersonne, champs.RepPersonne}));
       } else {
         std::vector<std::string> champs = Champs(ligne);
         champs.resize(4);
@@ -183,7 +193,7 @@ void EcrireGroupes(const TExerciceClasser& exercice) {
   for (std::size_t g = 1; g < NbListesClasser; ++g) {
     std::string verbes;
     for (const TVerbeClasse& v : exercice.Listes[g]) verbes += (verbes.empty() ? "" : ", ") + v.Verbe.Infinitif;
-    Ecrire(TitresGroupes[g - 1] + " : " + verbes);
+    Ecrire(Formater(rschamp, {TitresGroupes[g - 1], verbes}));
   }
 }
 
@@ -394,15 +404,12 @@ int CommandeExercice(const TArguments& arguments) {
     for (const TExercice& e : Exercices)
       if (e.Nom == a) exercice = &e;
     if (!exercice) {
-      std::cerr << TexteAffiche("tarnel-cli exercice : exercice inconnu « " + a +
-                                " » (attendu : conjuguer, identifier, grouper, accorder)")
-                << '\n';
+      std::cerr << TexteAffiche(rsprefixe + Formater(rsexerciceinconnu, {a})) << '\n';
       return 2;
     }
   }
   if (!exercice) {
-    std::cerr << TexteAffiche("tarnel-cli exercice : donnez l'exercice (conjuguer, identifier, grouper, accorder)")
-              << '\n';
+    std::cerr << TexteAffiche(std::string(rsprefixe) + rsexercicemanquant) << '\n';
     return 2;
   }
   std::uint64_t graine = 0, items = std::numeric_limits<int>::max();
@@ -410,7 +417,7 @@ int CommandeExercice(const TArguments& arguments) {
        {std::tuple{&o.Graine, "--graine", &graine, std::uint64_t{std::numeric_limits<std::uint32_t>::max()}},
         std::tuple{&o.Items, "--items", &items, std::uint64_t{std::numeric_limits<int>::max()}}})
     if (!texte->empty() && (!LireNombre(*texte, maximum, *cible) || (cible == &items && *cible == 0))) {
-      std::cerr << TexteAffiche("tarnel-cli exercice : " + Formater(rsnombreinvalide, {*texte, nom})) << '\n';
+      std::cerr << TexteAffiche(rsprefixe + Formater(rsnombreinvalide, {*texte, nom})) << '\n';
       return 2;
     }
   if (lecteur.EnErreur()) return 2;
@@ -423,7 +430,7 @@ int CommandeExercice(const TArguments& arguments) {
   const std::string refus = Reglages(*exercice, o, lecteur, param);
   if (lecteur.EnErreur()) return 2;
   if (!refus.empty()) {
-    std::cerr << TexteAffiche("tarnel-cli exercice : " + refus) << '\n';
+    std::cerr << TexteAffiche(rsprefixe + refus) << '\n';
     return 2;
   }
   TypeAccord = o.Variante.value_or(taPronom);

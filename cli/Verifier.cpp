@@ -19,11 +19,13 @@ namespace {
 const TValeursOption<TVoix> Voix = {{"active", vActive}, {"passive", vPassive}, {"pronominale", vPronominale}};
 constexpr const char* rsverdictjuste = "juste";
 constexpr const char* rsverdictfaux = "faux";
-constexpr const char* rstempsinconnu = "temps inconnu « %s » (attendu : TpIndPre, TpSubImp…)";
-constexpr const char* rscelluleinconnue = "cellule inconnue « %s » (attendue : 0 à 5)";
+constexpr const char* rstempsinconnu = "temps inconnu «\u00A0%s\u00A0» (attendu\u00A0: TpIndPre, TpSubImp…)";
+constexpr const char* rscelluleinconnue = "cellule inconnue «\u00A0%s\u00A0» (attendue\u00A0: 0 à 5)";
 constexpr const char* rscellulevide = "le verbe n'a pas de forme au temps %s, cellule %s";
 constexpr const char* rslignemalformee =
-    "ligne mal formée : verbe, temps, cellule et réponse séparés par des tabulations";
+    "ligne mal formée\u00A0: verbe, temps, cellule et réponse séparés par des tabulations";
+constexpr const char* rsrefus = "%s\u00A0: %s";
+constexpr const char* rsarguments = "tarnel-cli verifier\u00A0: donnez VERBE TEMPS CELLULE RÉPONSE, ou aucun argument";
 constexpr int ChampsLigne = 4;
 
 struct TCas {
@@ -101,7 +103,7 @@ int CommandeVerifier(const TArguments& arguments) {
   }
   if (lecteur.EnErreur()) return 2;
   if (!positionnels.empty() && positionnels.size() != ChampsLigne) {
-    std::cerr << TexteAffiche("tarnel-cli verifier : donnez VERBE TEMPS CELLULE RÉPONSE, ou aucun argument") << '\n';
+    std::cerr << TexteAffiche(rsarguments) << '\n';
     return 2;
   }
   if (!PreparerLexique()) return 1;
@@ -115,7 +117,7 @@ int CommandeVerifier(const TArguments& arguments) {
     const std::string verdict = Verifier(c, demande, refus);
     if (!refus.empty()) {
       std::cout.flush();
-      std::cerr << TexteAffiche(nom + " : " + refus) << '\n';
+      std::cerr << TexteAffiche(Formater(rsrefus, {nom, refus})) << '\n';
       refuse = true;
       return;
     }
@@ -130,7 +132,7 @@ int CommandeVerifier(const TArguments& arguments) {
       TCas c;
       if (!Decouper(ligne, c)) {
         std::cout.flush();
-        std::cerr << TexteAffiche(ligne + " : " + rslignemalformee) << '\n';
+        std::cerr << TexteAffiche(Formater(rsrefus, {ligne, rslignemalformee})) << '\n';
         refuse = true;
         continue;
       }
