@@ -19,15 +19,8 @@ class Accord : public TTestExercice {
  protected:
   void SetUp() override {
     TTestExercice::SetUp();
-    TypeAccord = taPronom;
-    ParamAccordEnCours = ParamTestParDefaut(otAc);
     ItemsAccord = {};
     Placement = {};
-  }
-  void TearDown() override {
-    TypeAccord = taPronom;
-    ParamAccordEnCours = ParamTestParDefaut(otAc);
-    TTestExercice::TearDown();
   }
 
   // Row i of the round: the verb's form at the tense and person, made feminine when asked,

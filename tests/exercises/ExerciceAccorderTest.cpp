@@ -9,10 +9,6 @@ namespace {
 
 class ExerciceAccorder : public TTestExercice {
  protected:
-  void TearDown() override {
-    TypeAccord = taPronom;
-    TTestExercice::TearDown();
-  }
   TCompteurExercice compteur_;
   TExerciceAccorder exercice_{compteur_};
 };

@@ -1,11 +1,13 @@
 // A fixture for the exercises' tests: the program's lexicon loaded, and every global the
-// exercises change (the four option records, the pool, the engine's options, the seed)
-// back to the program's defaults before and after each test.
+// exercises change (the option records, the agreement variant, the pool, the engine's
+// options, the seed) back to the program's defaults before and after each test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "base/Hasard.h"
+#include "exercises/Accord.h"
+#include "exercises/ExerciceEnCours.h"
 #include "exercises/OptionsExercice.h"
 #include "exercises/TirageVerbes.h"
 #include "lexicon/Lexique.h"
@@ -15,6 +17,8 @@
 inline void RetablirExercices() {
   RetablirOptionsParDefaut();
   for (TOptionTest t : {otId, otCn, otCl, otAc}) ParamTestDe(t) = ParamTestParDefaut(t);
+  ParamAccordEnCours = ParamTestParDefaut(otAc);
+  TypeAccord = taPronom;
   LibererTirage();
   SemerHasard(1);
 }
