@@ -10,7 +10,6 @@
 #include "exercises/ComparerReponses.h"
 #include "exercises/OptionsExercice.h"
 #include "exercises/TirageVerbes.h"
-#include "lexicon/DescriptionVerbe.h"
 #include "lexicon/Lexique.h"
 
 const std::string rsmesslignestatut = "Entrez la conjugaison demandée.";
