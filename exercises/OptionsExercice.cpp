@@ -14,7 +14,6 @@ const std::array<TTempsOption, NbTemps> TempsOptions = {{
 const std::string rsmessnoverbe = "Il n'y a pas de verbes correspondant aux options choisies.";
 const std::string rsmessoption =
     "Il n'y a pas de verbes correspondant aux options choisies.\nVoulez-vous modifier les options\u00A0?";
-const std::string rsmesschoix = "Vous devez choisir au moins %s %s.";
 const std::string rsmessmodesanstemps = " sélectionné, mais vous n'avez pas choisi de temps lui correspondant.";
 const std::string rsmessmodepersonne =
     "Vous avez choisi le mode impératif mais\n"

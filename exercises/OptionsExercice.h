@@ -61,7 +61,6 @@ bool ModeAUnTemps(const TParamTest& param, TMode mode);
 
 extern const std::string rsmessnoverbe;
 extern const std::string rsmessoption;
-extern const std::string rsmesschoix;
 extern const std::string rsmessmodesanstemps;
 extern const std::string rsmessmodepersonne;
 
