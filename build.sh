@@ -34,7 +34,7 @@ construire() {  # folder, extra cmake options...
 # A bounded libFuzzer run of each fuzz target (clang, with the sanitizers); the inputs it
 # finds go to a scratch folder: add those worth keeping to tests/fuzz/corpus/.
 fuzzer() {
-  local cibles=(FuzzLexique FuzzConjugaison FuzzModele FuzzParametres FuzzRecherche)
+  local cibles=(FuzzLexique FuzzConjugaison FuzzModele FuzzParametres FuzzRecherche FuzzHtml)
   cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DTARNEL_FUZZ=ON -DTARNEL_SANITIZE=ON -DTARNEL_BENCH=OFF -DTARNEL_GUI=OFF >/dev/null
   cmake --build build-fuzz -j "$JOBS" --target "${cibles[@]}"
