@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PAQUETS=(g++ cmake make pkg-config clang-format libgtkmm-2.4-dev libicu-dev zlib1g-dev
-         googletest libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev)
+         googletest libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
+         libchm-dev fp-utils)
 FUZZ_SECONDES=20
 JOBS=$(nproc)
 
