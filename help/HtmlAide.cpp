@@ -690,8 +690,8 @@ std::string ResoudreLien(std::string_view page, std::string_view lien) {
     debut = fin + 1;
   }
   std::string resolu;
-  for (const std::string& p : parties) resolu += "/" + p;
-  if (resolu.empty()) resolu = "/";
-  if (!ancre.empty()) resolu += "#" + ancre;
+  for (const std::string& p : parties) resolu.append(1, '/').append(p);
+  if (resolu.empty()) resolu.push_back('/');
+  if (!ancre.empty()) resolu.append(1, '#').append(ancre);
   return resolu;
 }
