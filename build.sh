@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds Tarnel, then starts it (./build.sh run) or passes its whole test suite
-# (./build.sh test). Installs the Debian packages it needs when they are missing.
+# Builds Tarnel, then starts it (./build.sh run), passes its whole test suite
+# (./build.sh test) or installs it (./build.sh install [PREFIX], /usr/local by default).
+# Installs the Debian packages it needs when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PAQUETS=(g++ cmake make pkg-config clang-format libgtkmm-2.4-dev libicu-dev zlib1g-dev
          googletest libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
-         libchm-dev fp-utils)
+         libchm-dev fp-utils xdotool desktop-file-utils)
 FUZZ_SECONDES=20
 JOBS=$(nproc)
 
@@ -68,8 +69,13 @@ case "${1:-}" in
     ctest --test-dir build-sanitizers --output-on-failure -j "$JOBS" -L core
     fuzzer
     ;;
+  install)
+    installer_paquets
+    construire build
+    cmake --install build --prefix "${2:-/usr/local}"
+    ;;
   *)
-    echo "usage : ./build.sh run | test" >&2
+    echo "usage : ./build.sh run | test | install [PRÉFIXE]" >&2
     exit 2
     ;;
 esac
