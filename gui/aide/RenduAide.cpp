@@ -206,7 +206,9 @@ void TRenduAide::Rendre(const TDocumentHtml& document) {
         if (bloc.Niveau > 0) base.push_back(Retrait(bloc.Niveau, false));
         break;
       case TGenreBloc::Element: {
-        base.push_back(Tag("element"));
+        // The last item of a list stands apart from what follows, as a paragraph does.
+        const bool dernier = i + 1 == document.Blocs.size() || document.Blocs[i + 1].Genre != TGenreBloc::Element;
+        base.push_back(Tag(dernier ? "paragraphe" : "element"));
         base.push_back(Retrait(bloc.Niveau, true));
         const std::string marque = bloc.Numero > 0 ? std::to_string(bloc.Numero) + "." : Puce;
         tampon_->insert_with_tags(tampon_->end(), marque + " ", base);

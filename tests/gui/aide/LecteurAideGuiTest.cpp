@@ -76,8 +76,6 @@ TEST_F(LecteurAideGui, LienPrecedenteEtSuivante) {
       << "a table row, its cells on tab stops";
   EXPECT_EQ(LigneSelectionnee(lecteur_.lstSommaire), "Consulter et conjuguer un verbe") << "the contents follow";
   EXPECT_FALSE(lecteur_.btnPrecedente.is_sensitive());
-  Gtk::TextIter barre = lecteur_.vuePage.get_buffer()->get_iter_at_line(18);
-  lecteur_.vuePage.scroll_to(barre, 0.0, 0.0, 0.0);
   Capturer(lecteur_, "aide-consulter");
 
   CliquerLien(lecteur_, "ChoixMorphologique.htm");
