@@ -17,6 +17,7 @@
 
 #include "base/Libelles.h"
 #include "base/Orthographe.h"
+#include "base/TexteLocale.h"
 #include "base/Typographie.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/FlechirVerbe.h"
@@ -435,6 +436,28 @@ std::string Typographier(const std::string& html) {
   return sortie;
 }
 
+// Every character outside ASCII as a numeric character reference: a compiled help file
+// does not say its encoding, and each viewer guesses one from its language (Windows-1252
+// for French); references read the same in every guess.
+std::string EnAscii(const std::string& texte) {
+  std::string sortie;
+  sortie.reserve(texte.size() + texte.size() / 8);
+  for (std::size_t i = 0; i < texte.size();) {
+    const auto c = static_cast<unsigned char>(texte[i]);
+    if (c < 0x80) {
+      sortie += texte[i++];
+      continue;
+    }
+    const std::size_t longueur = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    std::uint32_t point = c & (longueur == 2 ? 0x1F : longueur == 3 ? 0x0F : 0x07);
+    for (std::size_t k = 1; k < longueur && i + k < texte.size(); ++k)
+      point = (point << 6) | (static_cast<unsigned char>(texte[i + k]) & 0x3F);
+    sortie += "&#" + std::to_string(point) + ";";
+    i += longueur;
+  }
+  return sortie;
+}
+
 // ---- Pages
 
 struct TPage {
@@ -454,7 +477,7 @@ std::string TitreDe(const std::string& corps) {
 std::string Envelopper(const std::string& nom, const std::string& titre, const std::string& corps) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n"
-      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n<title>" +
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=us-ascii\">\n<title>" +
       Echapper(titre) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n" + corps;
   if (nom != PageSommaire)
     html +=
@@ -476,7 +499,7 @@ void VerifierLiens(const std::map<std::string, TPage>& pages) {
 
 std::string Sitemap(const std::string& listes) {
   return "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\n<html><head><meta http-equiv=\"Content-Type\" "
-         "content=\"text/html; charset=utf-8\"></head><body>\n" +
+         "content=\"text/html; charset=us-ascii\"></head><body>\n" +
          listes + "</body></html>\n";
 }
 
@@ -540,9 +563,9 @@ int Generer(const fs::path& sources, const fs::path& programme, const fs::path& 
     }
   }
   VerifierLiens(pages);
-  for (const auto& [nom, page] : pages) Ecrire(sortie / nom, page.Html);
-  Ecrire(sortie / (std::string(NomProjet) + ".hhc"), Sitemap(ListeSommaire(sommaire, true)));
-  Ecrire(sortie / (std::string(NomProjet) + ".hhk"), Index(pages));
+  for (const auto& [nom, page] : pages) Ecrire(sortie / nom, EnAscii(page.Html));
+  Ecrire(sortie / (std::string(NomProjet) + ".hhc"), EnAscii(Sitemap(ListeSommaire(sommaire, true))));
+  Ecrire(sortie / (std::string(NomProjet) + ".hhk"), EnAscii(Index(pages)));
   Ecrire(sortie / (std::string(NomProjet) + ".hhp"), Projet(pages));
   return 0;
 }

@@ -3,6 +3,7 @@
 // reachable from the table of contents page, and its text follows French typography.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <set>
@@ -38,6 +39,19 @@ TEST_F(FichierChm, ChaqueContexteASaPage) {
     ASSERT_TRUE(pages_.contains("/" + page)) << contexte << " " << page;
     EXPECT_FALSE(pages_["/" + page].Titre.empty()) << page;
   }
+}
+
+// A compiled help file does not say its encoding and kchmviewer reads a French one as
+// Windows-1252: every page, the contents and the index hold character references only.
+TEST_F(FichierChm, TexteEnReferencesSeulement) {
+  for (const std::string& f : aide_.Fichiers()) {
+    if (!f.ends_with(".htm") && !f.ends_with(".hhc") && !f.ends_with(".hhk")) continue;
+    const std::string contenu = aide_.Lire(f).value_or("");
+    EXPECT_TRUE(std::all_of(contenu.begin(), contenu.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x80;
+    })) << f;
+  }
+  EXPECT_NE(TexteDuDocument(pages_["/Consulter.htm"]).find("Consulter et conjuguer un verbe"), std::string::npos);
 }
 
 TEST_F(FichierChm, LiensResolusEtPagesAtteintesDepuisLeSommaire) {
