@@ -151,7 +151,6 @@ bool TFrmLecteurAide::Charger(const std::string& page) {
   if (contenu) {
     document = AnalyserHtml(*contenu);
   } else {
-    document.Titre = lbpageintrouvable;
     const std::string html = "<h1>" + Glib::Markup::escape_text(lbpageintrouvable).raw() + "</h1><p>" +
                              Glib::Markup::escape_text(Formater(rsmesspageintrouvable, {chemin})).raw() + "</p>";
     document = AnalyserHtml(html);

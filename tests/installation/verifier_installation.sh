@@ -7,20 +7,45 @@
 # usage: verifier_installation.sh DOSSIER_DE_CONSTRUCTION
 set -euo pipefail
 
-if [ "${1:-}" = --demarrer ]; then  # inside Xvfb: start, look, close
-  prefixe=$2
+# Starts the installed program, checks that its main window shows alone, closes it with
+# Ctrl+Q and returns its exit status.
+demarrer() {
+  local prefixe=$1
   "$prefixe/bin/tarnel" &
   programme=$!
-  fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarnel$' | head -1)
+  # The main window, told from the splash window by its width; a message at start-up
+  # would keep it from showing.
+  fenetre=
+  for _ in $(seq 300); do
+    for id in $(xdotool search --onlyvisible --name '^Tarnel$' 2>/dev/null); do
+      # The splash window may have gone in between.
+      largeur=$( (xdotool getwindowgeometry --shell "$id" 2>/dev/null || true) | sed -n 's/^WIDTH=//p')
+      if [ "${largeur:-0}" -ge 600 ]; then fenetre=$id; fi
+    done
+    [ -n "$fenetre" ] && break
+    sleep 0.1
+  done
+  [ -n "$fenetre" ] || { echo "pas de fenêtre principale"; exit 1; }
   sleep 1
   fenetres=$(xdotool search --onlyvisible --name '^Tarnel$' | wc -l)
-  [ "$fenetres" -eq 1 ] || { echo "$fenetres fenêtres « Tarnel » : un message au démarrage ?"; exit 1; }
-  xdotool windowfocus --sync "$fenetre"
-  xdotool key ctrl+q
-  for _ in $(seq 100); do kill -0 "$programme" 2>/dev/null || break; sleep 0.1; done
+  [ "$fenetres" -eq 1 ] || { echo "$fenetres fenêtres « Tarnel » : un message ?"; exit 1; }
+  # Ctrl+Q to the focused main window; again if the focus came too late.
+  for _ in 1 2 3; do
+    xdotool windowfocus "$fenetre" 2>/dev/null || true
+    sleep 0.3
+    xdotool key ctrl+q 2>/dev/null || true
+    for _ in $(seq 50); do
+      kill -0 "$programme" 2>/dev/null || break 2
+      sleep 0.1
+    done
+  done
+  if kill -0 "$programme" 2>/dev/null; then
+    kill "$programme"
+    echo "Ctrl+Q ne ferme pas Tarnel"
+    return 1
+  fi
   wait "$programme"
-  exit
-fi
+}
 
 construction=$(cd "$1" && pwd)
 temporaire=$(mktemp -d)
@@ -55,13 +80,19 @@ grep -qx "Exec=$prefixe/bin/tarnel" "$entree" || echec "Exec de l'entrée de bur
 grep -qx "Categories=Education;Languages;" "$entree" || echec "catégories de l'entrée de bureau"
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entree" || echec "entrée de bureau"; fi
 
-# The desktop program, started as from the desktop entry by a user with a fresh home.
+# The desktop program, started as from the desktop entry by a user with a fresh home, under
+# an X server of its own: Xvfb takes a free display and names it once it is ready.
 export HOME=$temporaire/maison
 unset XDG_CONFIG_HOME
 mkdir -p "$HOME"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$temporaire/affichage" 2>"$temporaire/xvfb.txt" &
+serveur=$!
+trap 'kill "$serveur" 2>/dev/null || true; rm -rf "$temporaire"' EXIT
+for _ in $(seq 100); do [ -s "$temporaire/affichage" ] && break || sleep 0.1; done
+[ -s "$temporaire/affichage" ] || echec "Xvfb ne démarre pas : $(cat "$temporaire/xvfb.txt")"
+export DISPLAY=":$(head -1 "$temporaire/affichage")"
 journal=$temporaire/demarrage.txt
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --demarrer "$prefixe" >"$journal" 2>&1 ||
-  echec "démarrage depuis $prefixe : $(grep -v XGetInputFocus "$journal")"
+(demarrer "$prefixe") >"$journal" 2>&1 || echec "démarrage depuis $prefixe : $(cat "$journal")"
 [ -f "$HOME/.config/tarnel/tarnel64_lug.svg" ] || echec "les réglages ne sont pas dans le dossier de l'utilisateur"
 [ ! -e "$prefixe/lib/tarnel/tarnel64_lug.svg" ] || echec "des réglages dans le dossier installé"
 echo "installation vérifiée dans $prefixe"
