@@ -52,6 +52,13 @@ const std::array<std::string, 10> NombresEnLettres = {"un",  "deux", "trois", "q
                                                       "six", "sept", "huit",  "neuf",   "dix"};
 const std::array<std::string, 2> SuffixePluriel = {"", "s"};
 
+std::string NombreEnLettres(std::size_t n, bool feminin) {
+  if (n < 1 || n > NombresEnLettres.size()) return std::to_string(n);
+  return NombresEnLettres[n - 1] + (n == 1 && feminin ? "e" : "");
+}
+
+const std::string& MarquePluriel(std::size_t n) { return SuffixePluriel[n > 1 ? 1 : 0]; }
+
 const std::string lbaccordsing = "singulier";
 const std::string lbaccordplur = "pluriel";
 const std::string lbaccordmassing = "masculin-singulier";

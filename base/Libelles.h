@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ extern const std::array<std::string, 10> NombresEnLettres;  // 1..10 at index 0.
 // "at least one group", "at least one mood": the search criteria and the exercise options.
 inline constexpr std::string_view rsmesschoix = "Vous devez choisir au moins %s %s.";
 extern const std::array<std::string, 2> SuffixePluriel;  // by boolean
+// A count of 1..10 in words, agreeing with a feminine noun when asked («une erreur»), in
+// figures beyond; and the plural mark of the noun that follows it.
+std::string NombreEnLettres(std::size_t n, bool feminin = false);
+const std::string& MarquePluriel(std::size_t n);
 
 extern const std::string lbaccordsing;
 extern const std::string lbaccordplur;

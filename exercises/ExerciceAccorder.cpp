@@ -141,8 +141,8 @@ int TExerciceAccorder::LireLignes() {
 bool TExerciceAccorder::LireEtVerifier() {
   const int vides = LireLignes();
   if (vides > 0) {
-    TexteMessage = Formater(rsmessacitemnotfilled,
-                            {NombresEnLettres[static_cast<std::size_t>(vides - 1)], SuffixePluriel[vides > 1 ? 1 : 0]});
+    const auto n = static_cast<std::size_t>(vides);
+    TexteMessage = Formater(rsmessacitemnotfilled, {NombreEnLettres(n), MarquePluriel(n)});
     return false;
   }
   return Test->VerifierAccord();
@@ -193,6 +193,14 @@ std::string TExerciceAccorder::Reponse(int ligne) const {
 std::string TExerciceAccorder::Fin(int ligne) const {
   if (TypeAccord == taVerbe) return "";
   return std::string(Qui).substr(1) + ItemsAccord[static_cast<std::size_t>(ligne)].Forme + FinPronom;
+}
+
+bool TExerciceAccorder::LigneFausse(int ligne) const {
+  if (!Test || ligne < 0 || ligne >= Test->NbItems) return false;
+  const auto r = static_cast<std::size_t>(ligne);
+  // The verb solution gives the rows it fills the status 0 and keeps their former one.
+  if (Termine && TypeAccord == taVerbe) return Test->StatutsSauves[r] != StatutJuste;
+  return ItemsAccord[r].Statut != StatutJuste;
 }
 
 std::string TExerciceAccorder::TexteAide() const { return rsmessachelptestpronom + "\n" + TexteAideOption; }

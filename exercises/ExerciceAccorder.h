@@ -51,6 +51,9 @@ class TExerciceAccorder {
   std::string Fin(int ligne) const;
   // The aid: the pronoun table and the option's text.
   std::string TexteAide() const;
+  // The row is to be shown in the error colours: wrong at the last check, or, once the
+  // round was solved, not right when "Solution" was clicked (the rows the solution changed).
+  bool LigneFausse(int ligne) const;
 
   bool NouveauDepart = true;
   bool Termine = false;

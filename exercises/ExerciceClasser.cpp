@@ -22,10 +22,6 @@ constexpr const char* rsmessclverberror = "Il y a %s erreur%s.";
 
 const std::array<const TGrpVerbSet*, 3> ModelesDesGroupes = {&ModelesGroupe1, &ModelesGroupe2, &ModelesGroupe3};
 
-// "un" .. "dix", and the plural's "s".
-const std::string& NombreEnLettres(std::size_t n) { return NombresEnLettres[n - 1]; }
-const std::string& Pluriel(std::size_t n) { return SuffixePluriel[n > 1 ? 1 : 0]; }
-
 }  // namespace
 
 int TVerbeClasse::Groupe() const { return GroupeDuModele(static_cast<int>(Verbe.Record.Modele())); }
@@ -65,7 +61,7 @@ bool TExerciceClasser::Deplacer(int source, std::size_t index, int cible) {
 bool TExerciceClasser::Corriger() {
   if (Termine) return false;
   if (const std::size_t restants = Listes[0].size(); restants > 0) {
-    TexteMessage = Formater(rsmessclverbnotclassed, {NombreEnLettres(restants), Pluriel(restants)});
+    TexteMessage = Formater(rsmessclverbnotclassed, {NombreEnLettres(restants), MarquePluriel(restants)});
     return false;
   }
   std::size_t erreurs = 0;
@@ -79,9 +75,7 @@ bool TExerciceClasser::Corriger() {
     erreurs += static_cast<std::size_t>(ErreursGroupe[k]);
   }
   if (erreurs > 0) {
-    // "une erreur": the number word agrees with the feminine noun.
-    TexteMessage =
-        Formater(rsmessclverberror, {NombreEnLettres(erreurs) + (erreurs == 1 ? "e" : ""), Pluriel(erreurs)});
+    TexteMessage = Formater(rsmessclverberror, {NombreEnLettres(erreurs, true), MarquePluriel(erreurs)});
     return false;
   }
   compteur_.AjouterPoints(PointsItem);

@@ -68,7 +68,7 @@ TParamGrep CriteresDesControles(const TControlesCriteres& controles) {
 std::optional<TRefusCriteres> VerifierCriteres(TParamGrep& copie) {
   const TGroupeVerbe& groupes = copie.GroupesRecherches;
   if (!groupes.test(1) && !groupes.test(2) && !groupes.test(3))
-    return TRefusCriteres{Formater(rsmesschoix, {NombresEnLettres[0], lbgroupe}), cfChkGrp1};
+    return TRefusCriteres{Formater(rsmesschoix, {NombreEnLettres(1), lbgroupe}), cfChkGrp1};
   const bool avoirPossible = copie.CritereAuxiliaire == gauxAvoir || copie.CritereAuxiliaire == gauxAvoirEtEtre;
   if ((copie.AttributsRequis & AttrEssentPronominal) && avoirPossible)
     return TRefusCriteres{std::string(rsmesspronominal) + ".", cfRadioAuxiliaire};

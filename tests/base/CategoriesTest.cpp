@@ -98,6 +98,9 @@ TEST(Categories, Libelles) {
   EXPECT_EQ(EntetesVoix[vPronominale], "Pronominal :");
   EXPECT_EQ(MotsNegation[anGuere], "guère ");
   EXPECT_EQ(NombresEnLettres[9], "dix");
+  EXPECT_EQ(NombreEnLettres(1, true) + " erreur" + MarquePluriel(1), "une erreur");
+  EXPECT_EQ(NombreEnLettres(2, true) + " erreur" + MarquePluriel(2), "deux erreurs");
+  EXPECT_EQ(NombreEnLettres(11), "11");
   EXPECT_EQ(LibellesGenres[gMasFem], "");
 }
 

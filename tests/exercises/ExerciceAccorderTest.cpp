@@ -11,6 +11,13 @@ class ExerciceAccorder : public TTestExercice {
  protected:
   TCompteurExercice compteur_;
   TExerciceAccorder exercice_{compteur_};
+
+  // After "Solution", the rows painted as wrong are the rows that were not right.
+  void ExpectLignesFaussesMontrees() {
+    int fausses = 0;
+    for (int r = 0; r < NbItemsAccord; ++r) fausses += exercice_.LigneFausse(r) ? 1 : 0;
+    EXPECT_EQ(fausses, exercice_.LignesFausses);
+  }
 };
 
 TEST_F(ExerciceAccorder, VarianteDesPronoms) {
@@ -37,6 +44,7 @@ TEST_F(ExerciceAccorder, VarianteDesPronoms) {
   exercice_.Solution();
   EXPECT_TRUE(exercice_.Termine);
   EXPECT_EQ(compteur_.Points, n - exercice_.LignesFausses);
+  ExpectLignesFaussesMontrees();
   TTestAgreement& test = *exercice_.Test;
   EXPECT_TRUE(test.VerifierPronoms()) << TexteMessage;
   EXPECT_FALSE(exercice_.Corriger()) << "the round is over";
@@ -94,6 +102,8 @@ TEST_F(ExerciceAccorder, VarianteDesVerbes) {
   exercice_.Solution();
   EXPECT_TRUE(exercice_.Test->VerifierVerbes()) << TexteMessage;
   EXPECT_EQ(compteur_.Points, n - exercice_.LignesFausses);
+  ExpectLignesFaussesMontrees();
+  EXPECT_TRUE(exercice_.LigneFausse(1)) << "a row left empty was not right";
 
   // A round where each row receives its own form is right.
   ASSERT_TRUE(exercice_.NouveauTour());
