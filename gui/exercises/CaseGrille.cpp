@@ -18,6 +18,7 @@ TCaseGrille::TCaseGrille() {
   texte_.set_alignment(Gtk::ALIGN_LEFT, Gtk::ALIGN_CENTER);
   texte_.set_padding(MargeTexte, 0);
   add(texte_);
+  texte_.show();
   Peindre();
 }
 

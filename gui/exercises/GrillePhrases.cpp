@@ -15,6 +15,7 @@ constexpr const char* DebutLePlusLong = "Ce sont elles et elles qui";
 constexpr const char* CestLePlusLong = "Ce sont ";
 constexpr const char* PronomLePlusLong = "elles et elles  ";
 constexpr int MargeColonne = 10;
+constexpr int LargeurFormes = 240;  // room for the longest compound forms
 
 int Largeur(Gtk::Widget& w, const char* texte) {
   int largeur = 0, hauteur = 0;
@@ -44,6 +45,7 @@ void TGrillePhrases::ConstruireLigne(int r) {
   table_.attach(debut, 0, 1, ligne, ligne + 1, Gtk::FILL, Gtk::FILL);
 
   TCaseGrille& forme = formes_[ligne];
+  forme.set_size_request(LargeurFormes, HauteurLigne);
   forme.drag_dest_set(CiblesForme(), Gtk::DEST_DEFAULT_ALL, Gdk::ACTION_MOVE);
   forme.signal_drag_data_get().connect(
       [r](const Glib::RefPtr<Gdk::DragContext>&, Gtk::SelectionData& donnees, guint, guint) {
@@ -121,9 +123,19 @@ void TGrillePhrases::Adapter(TTypeAccorder type) {
   const bool verbe = type == taVerbe;
   for (int r = 0; r < NbItemsAccord; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    formes_[i].set_visible(verbe);
-    pronoms_[i].set_visible(!verbe);
-    fins_[i].set_visible(!verbe);
+    // A hidden field over a cell would take its drops: only the variant's own show.
+    for (Gtk::Widget* w : {static_cast<Gtk::Widget*>(&formes_[i]), static_cast<Gtk::Widget*>(&pronoms_[i]),
+                           static_cast<Gtk::Widget*>(&fins_[i])})
+      w->set_no_show_all(true);
+    if (verbe) {
+      formes_[i].show();
+      pronoms_[i].hide();
+      fins_[i].hide();
+    } else {
+      formes_[i].hide();
+      pronoms_[i].show();
+      fins_[i].show();
+    }
   }
   const int premiere = verbe ? Largeur(*this, DebutLePlusLong) : Largeur(*this, CestLePlusLong);
   debuts_[0].set_size_request(premiere + MargeColonne, HauteurLigne);

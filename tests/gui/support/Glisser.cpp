@@ -26,39 +26,23 @@ bool GlisserDeposer(Gtk::Widget& source, Gtk::Widget& cible) {
   Traiter();
   const auto [xs, ys] = Milieu(source);
   const auto [xc, yc] = Milieu(cible);
-  // The pauses let the loop see each step: the press, a move past the drag threshold, the
-  // way to the target, and the release over it.
-  const std::vector<std::string> arguments = {"xdotool",
-                                              "mousemove",
-                                              std::to_string(xs),
-                                              std::to_string(ys),
-                                              "sleep",
-                                              "0.2",
-                                              "mousedown",
-                                              "1",
-                                              "sleep",
-                                              "0.2",
-                                              "mousemove",
-                                              std::to_string(xs + 12),
-                                              std::to_string(ys + 4),
-                                              "sleep",
-                                              "0.2",
-                                              "mousemove",
-                                              std::to_string((xs + xc) / 2),
-                                              std::to_string((ys + yc) / 2),
-                                              "sleep",
-                                              "0.2",
-                                              "mousemove",
-                                              std::to_string(xc),
-                                              std::to_string(yc),
-                                              "sleep",
-                                              "0.3",
-                                              "mouseup",
-                                              "1",
-                                              "sleep",
-                                              "0.2"};
+  std::vector<std::string> arguments = {"xdotool", "mousemove", std::to_string(xs), std::to_string(ys),
+                                        "sleep",   "0.2",       "mousedown",        "1"};
+  // The pauses let the loop see each step: a move past the drag threshold, the way to the
+  // target in steps, a last move over it, and the release.
+  auto aller = [&](int x, int y) {
+    for (const std::string& a :
+         {std::string("sleep"), std::string("0.15"), std::string("mousemove"), std::to_string(x), std::to_string(y)})
+      arguments.push_back(a);
+  };
+  aller(xs + 12, ys + 4);
+  for (int etape = 1; etape <= 4; ++etape) aller(xs + (xc - xs) * etape / 4, ys + (yc - ys) * etape / 4);
+  aller(xc + 1, yc);
+  aller(xc, yc);
+  for (const char* a : {"sleep", "0.3", "mouseup", "1", "sleep", "0.2"}) arguments.push_back(a);
   Glib::Pid pid = 0;
-  Glib::spawn_async("", arguments, Glib::SPAWN_SEARCH_PATH | Glib::SPAWN_DO_NOT_REAP_CHILD, {}, &pid);
+  Glib::spawn_async("", Glib::ArrayHandle<std::string>(arguments),
+                    Glib::SPAWN_SEARCH_PATH | Glib::SPAWN_DO_NOT_REAP_CHILD, sigc::slot<void>(), &pid);
   int statut = 0;
   bool fini = false;
   Attendre([&] {
