@@ -54,6 +54,11 @@ TFrmTestId::TFrmTestId(TFrmOptionTest& options) : TFenetreExercice(options, otId
     return false;
   });
   champs_ = {&EdInfinitif, cbMode.get_entry(), cbTemps.get_entry(), cbPersonne.get_entry()};
+  // Tab goes from field to field, not to the lists' arrows.
+  for (Gtk::ComboBoxEntryText* liste : {&cbMode, &cbTemps, &cbPersonne}) {
+    std::vector<Gtk::Widget*> chaine{liste->get_entry()};
+    liste->set_focus_chain(chaine);
+  }
   for (Gtk::Widget* champ : champs_) {
     if (auto* saisie = dynamic_cast<Gtk::Entry*>(champ)) saisie->set_activates_default(true);
     champ->signal_focus_in_event().connect([this, champ](GdkEventFocus*) {
@@ -78,6 +83,8 @@ TFrmTestId::TFrmTestId(TFrmOptionTest& options) : TFenetreExercice(options, otId
     gbTable.attach(*controles[l], 1, 2, l, l + 1, Gtk::EXPAND | Gtk::FILL, Gtk::FILL);
   }
   gbTable.attach(tlbSpecialChars, 2, 3, 0, 1, Gtk::SHRINK, Gtk::SHRINK);
+  std::vector<Gtk::Widget*> ordre(std::begin(controles), std::end(controles));
+  gbTable.set_focus_chain(ordre);
   Gtk::Frame& gbReponse = *Gtk::manage(new Gtk::Frame("Réponse"));
   gbReponse.add(gbTable);
 

@@ -379,6 +379,8 @@ void TFrmOptionTest::on_show() {
   gbPerSin.get_parent()->set_visible(etat_->ControlePersonnes == cpCases);
   rdgPronomDisjoint.set_visible(etat_->ControlePersonnes == cpPronoms);
   for (Gtk::Frame* f : {&gbPersonne, &gbPerSin, &gbPerPlu, &rdgPronomDisjoint}) f->show_all_children();
+  gbPerSin.show();
+  gbPerPlu.show();
   peinture_ = false;
   Peindre();
   RemplirListeModeles();
