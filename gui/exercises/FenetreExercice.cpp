@@ -79,7 +79,6 @@ void TFenetreExercice::Assembler(Gtk::Widget& corps) {
   haut.pack_start(colonne, Gtk::PACK_SHRINK);
   disposition_.pack_start(haut, Gtk::PACK_EXPAND_WIDGET);
   if (clbSpecialChars) disposition_.pack_start(*clbSpecialChars, Gtk::PACK_SHRINK);
-  LigneStatut.set_line_wrap(true);  // a long instruction wraps rather than being cut
   disposition_.pack_start(CadrerLigneStatut(LigneStatut), Gtk::PACK_SHRINK);
   add(disposition_);
   show_all_children();
@@ -180,18 +179,17 @@ void TFenetreExercice::DemarrerItem() {
   }
   itemEnCours_ = true;
   PasserA(EtatCorriger);
-  btnCorrection.set_sensitive(true);
-  btnSolution.set_sensitive(true);
+  for (Gtk::Button* b : {&btnCorrection, &btnSolution, &btnHelp}) b->set_sensitive(true);
   MontrerItem();
   MontrerCompteur();
   FocaliserReponse();
 }
 
-// Without an item, Corriger and Solution wait for options that give verbs.
+// Without an item, Corriger, Solution and Aide wait for options that give verbs.
 void TFenetreExercice::MontrerSansItem() {
   PasserA(EtatCorriger);
-  btnCorrection.set_sensitive(false);
-  btnSolution.set_sensitive(false);
+  for (Gtk::Button* b : {&btnCorrection, &btnSolution, &btnHelp}) b->set_sensitive(false);
+  EffacerItem();
   MontrerStatut(rsmessnoverbe);
   btnOptions.grab_focus();
 }

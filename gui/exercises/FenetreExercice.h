@@ -73,6 +73,9 @@ class TFenetreExercice : public TFenetre {
   virtual void FocaliserReponse() {}
   // The item ended (right or solved): the correction button reads "Autre".
   virtual void ItemTermine() {}
+  // No item is left to answer (the user declined to change options that give no verb): the
+  // last one's question and answers go.
+  virtual void EffacerItem() {}
 
   // The window's item area above the buttons; called once by the derived constructor.
   void Assembler(Gtk::Widget& corps);

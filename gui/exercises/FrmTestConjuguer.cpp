@@ -91,3 +91,8 @@ void TFrmTestCn::FocaliserReponse() {
   EdFlechir.grab_focus();
   EdFlechir.set_position(-1);
 }
+
+void TFrmTestCn::EffacerItem() {
+  for (Gtk::Label& panneau : PnlItem) panneau.set_text("");
+  EdFlechir.set_text("");
+}

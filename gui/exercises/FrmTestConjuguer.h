@@ -26,6 +26,7 @@ class TFrmTestCn : public TFenetreExercice {
   void MontrerSolution() override;
   void LibererItem() override;
   void FocaliserReponse() override;
+  void EffacerItem() override;
 
  private:
   std::optional<TExerciceConjuguer> exercice_;

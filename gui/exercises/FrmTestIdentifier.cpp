@@ -165,3 +165,9 @@ void TFrmTestId::FocaliserReponse() {
   ControleCourant->grab_focus();
   if (auto* saisie = dynamic_cast<Gtk::Entry*>(ControleCourant)) saisie->set_position(-1);
 }
+
+void TFrmTestId::EffacerItem() {
+  memFlexion.get_buffer()->set_text("");
+  EdInfinitif.set_text("");
+  for (Gtk::ComboBoxEntryText* liste : {&cbMode, &cbTemps, &cbPersonne}) liste->get_entry()->set_text("");
+}

@@ -27,6 +27,7 @@ class TFrmTestId : public TFenetreExercice {
   void MontrerSolution() override;
   void LibererItem() override;
   void FocaliserReponse() override;
+  void EffacerItem() override;
 
  private:
   TReponse ReponseDesChamps() const;

@@ -11,6 +11,8 @@
 
 const char* const rshintcheckallvbopttest = "Cocher tous les verbes du groupe";
 const char* const rshintuncheckallvbopttest = "Décocher tous les verbes du groupe";
+const char* const rslbetatsfrequence =
+    "Cochée : le verbe doit être dans la liste.\nDécochée : il ne doit pas y être.\nGrisée : indifférent.";
 
 namespace {
 
@@ -85,11 +87,7 @@ Gtk::Widget& TFrmOptionTest::ConstruireFrequence() {
   }
   Gtk::VBox& page = *Gtk::manage(new Gtk::VBox(false, 8));
   page.pack_start(Groupe(gbListeFrequence, "Listes", {&chkFreq[0], &chkFreq[1], &chkFreq[2]}), Gtk::PACK_SHRINK);
-  Gtk::Label& explication = *Gtk::manage(new Gtk::Label(
-      TexteAffiche("Cochée : le verbe doit être dans la liste ; décochée : il ne doit pas y être ; grisée : "
-                   "indifférent."),
-      Gtk::ALIGN_LEFT));
-  explication.set_line_wrap(true);
+  Gtk::Label& explication = *Gtk::manage(new Gtk::Label(TexteAffiche(rslbetatsfrequence), Gtk::ALIGN_LEFT));
   page.pack_start(explication, Gtk::PACK_SHRINK);
   gbListeFrequence.set_can_focus(true);
   return page;
@@ -135,7 +133,7 @@ Gtk::Widget& TFrmOptionTest::ConstruireGroupes() {
   lvOptionGrp.get_column_cell_renderer(3)->property_xalign() = 1.0;
   lvOptionGrp.get_selection()->set_mode(Gtk::SELECTION_MULTIPLE);
   Gtk::ScrolledWindow& defilement = *Gtk::manage(new Gtk::ScrolledWindow);
-  defilement.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_AUTOMATIC);
+  defilement.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);  // every column shows whole
   defilement.set_shadow_type(Gtk::SHADOW_IN);
   defilement.set_size_request(-1, HauteurListe);
   defilement.add(lvOptionGrp);

@@ -15,6 +15,7 @@
 
 extern const char* const rshintcheckallvbopttest;
 extern const char* const rshintuncheckallvbopttest;
+extern const char* const rslbetatsfrequence;  // what the three states of a list's box mean
 
 class TFrmOptionTest : public TFenetre {
  public:

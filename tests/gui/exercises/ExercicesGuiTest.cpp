@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/FichierParametres.h"
@@ -67,6 +68,56 @@ class Exercices : public TProgrammeGui {
     return texte;
   }
 
+  // With TARNEL_CAPTURES set: the message shown again in the program's own box, and the window
+  // saved with the box over it, where the box stands on the screen.
+  void CapturerMessage(Gtk::Window& f, const std::string& texte, const std::string& nom) {
+    const char* dossier = std::getenv("TARNEL_CAPTURES");
+    if (!dossier) return;
+    SubstituerBoiteMessage({});
+    Glib::signal_timeout().connect_once(
+        [&f, nom, dossier] {
+          TFenetre* boite = FenetreModaleCourante();
+          if (!boite) return;
+          struct TFermeture {
+            TFenetre* Boite;
+            ~TFermeture() { Boite->Fermer(mrOk); }
+          } fermeture{boite};
+          Capturer(*boite, nom + "-message");  // waits until the box is drawn
+          auto image = [](Gtk::Window& w) {
+            int largeur = 0, hauteur = 0;
+            w.get_window()->get_size(largeur, hauteur);
+            return Gdk::Pixbuf::create(Glib::RefPtr<Gdk::Drawable>(w.get_window()), 0, 0, largeur, hauteur);
+          };
+          const Glib::RefPtr<Gdk::Pixbuf> fond = image(f), message = image(*boite);
+          int fx = 0, fy = 0, bx = 0, by = 0;
+          f.get_window()->get_origin(fx, fy);
+          boite->get_window()->get_origin(bx, by);
+          const int x = std::max(0, bx - fx), y = std::max(0, by - fy);
+          const int largeur = std::min(message->get_width(), fond->get_width() - x);
+          const int hauteur = std::min(message->get_height(), fond->get_height() - y);
+          if (largeur <= 0 || hauteur <= 0) return;
+          // A dark edge where a window manager would draw the box's frame.
+          const int bord = 2;
+          if (x >= bord && y >= bord && x + largeur + bord <= fond->get_width() &&
+              y + hauteur + bord <= fond->get_height()) {
+            const Glib::RefPtr<Gdk::Pixbuf> cadre =
+                Gdk::Pixbuf::create(Gdk::COLORSPACE_RGB, false, 8, largeur + 2 * bord, hauteur + 2 * bord);
+            cadre->fill(0x404040ff);
+            cadre->copy_area(0, 0, cadre->get_width(), cadre->get_height(), fond, x - bord, y - bord);
+          }
+          message->copy_area(0, 0, largeur, hauteur, fond, x, y);
+          fond->save(std::string(dossier) + "/" + nom + ".png", "png");
+        },
+        300);
+    BoiteMessage(texte, mtInformation, mbOK);
+    f.present();  // the window takes the keyboard back, as the closing box gives it
+    Attendre([&] { return gtk_window_has_toplevel_focus(f.gobj()) != FALSE; });
+    SubstituerBoiteMessage([this](const TMessageVu& m) {
+      messages_.Liste.push_back(m);
+      return messages_.Reponse;
+    });
+  }
+
   std::array<TParamTest, 2> sauvegarde_;
 };
 
@@ -100,7 +151,7 @@ TEST_F(Exercices, ConjuguerUnItemEntier) {
     Taper(f, "vous " + attendue.substr(attendue.find(' ') + 1));
     Cliquer(f.btnCorrection);
     EXPECT_EQ(DernierMessage(), "Vous vous êtes trompé de personne.");
-    Capturer(f, "conjuguer-erreur");
+    CapturerMessage(f, "Vous vous êtes trompé de personne.", "conjuguer-erreur");
     EXPECT_EQ(f.EdFlechir.get_text(), "vous " + attendue.substr(attendue.find(' ') + 1));
     EXPECT_EQ(f.EtatCorrection(), EtatCorriger);
 
@@ -116,6 +167,11 @@ TEST_F(Exercices, ConjuguerUnItemEntier) {
     EXPECT_EQ(f.lbNbTest.get_text(), "2");
     EXPECT_EQ(f.btnCorrection.get_label(), "_Corriger");
     EXPECT_EQ(f.EdFlechir.get_text(), "");
+
+    // Aide names the verb's group and the kind of mood and tense.
+    Cliquer(f.btnHelp);
+    EXPECT_EQ(DernierMessage().rfind("C'est un verbe du ", 0), 0u);
+    EXPECT_TRUE(f.EdFlechir.is_focus());
 
     // The solution fills the field and earns nothing.
     Cliquer(f.btnSolution);
@@ -157,8 +213,8 @@ TEST_F(Exercices, IdentifierUnePersonne) {
     Taper(f, autre);
     Cliquer(f.btnCorrection);
     EXPECT_EQ(DernierMessage(), "Il y a une erreur sur le mode ou la personne.");
-    EXPECT_TRUE(f.cbMode.get_entry()->has_focus());
-    Capturer(f, "identifier-erreur");
+    EXPECT_TRUE(f.cbMode.get_entry()->is_focus());
+    CapturerMessage(f, "Il y a une erreur sur le mode ou la personne.", "identifier-erreur");
 
     // An unknown mood written without its accent.
     Vider(f, *f.cbMode.get_entry());
@@ -180,7 +236,7 @@ TEST_F(Exercices, IdentifierUnePersonne) {
     Cliquer(f.btnCorrection);
     EXPECT_EQ(f.lbNbTest.get_text(), "2");
     EXPECT_EQ(f.EdInfinitif.get_text(), "");
-    EXPECT_TRUE(f.EdInfinitif.has_focus());
+    EXPECT_TRUE(f.EdInfinitif.is_focus());
 
     // The solution with only the infinitive right: two points lost per wrong field.
     Taper(f, ReponseAttendue.RepInfinitif);
@@ -357,7 +413,9 @@ TEST_F(Exercices, OptionsSansVerbe) {
     EXPECT_EQ(f.TexteLigneStatut(), rsmessnoverbeattendu);
     EXPECT_FALSE(f.btnCorrection.is_sensitive());
     EXPECT_FALSE(f.btnSolution.is_sensitive());
+    EXPECT_FALSE(f.btnHelp.is_sensitive());
     EXPECT_FALSE(TirageExiste());
+    EXPECT_EQ(f.memFlexion.get_buffer()->get_text(), "");
     Capturer(f, "identifier-sans-verbe");
     // Options with verbs bring the items back.
     messages_.Reponse = mrOk;
