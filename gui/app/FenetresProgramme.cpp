@@ -7,6 +7,9 @@
 #include "gui/display/FrmFlexionMode.h"
 #include "gui/display/FrmFlexionTemps.h"
 #include "gui/display/FrmVerbeSel.h"
+#include "gui/exercises/FrmTestConjuguer.h"
+#include "gui/exercises/FrmTestIdentifier.h"
+#include "gui/exercises/FrmTestOption.h"
 #include "gui/search/FrmDlgDesToInf.h"
 #include "gui/search/FrmVbSearchOpt.h"
 
@@ -14,6 +17,9 @@ TFenetresProgramme::TFenetresProgramme(const std::string& dossier)
     : Principale(std::make_unique<TFrmTarnel>(dossier)),
       Selection(std::make_unique<TFrmSelVb>()),
       OptionsRecherche(std::make_unique<TFrmVbSearchOption>()),
+      OptionsTest(std::make_unique<TFrmOptionTest>()),
+      TestId(std::make_unique<TFrmTestId>(*OptionsTest)),
+      TestCn(std::make_unique<TFrmTestCn>(*OptionsTest)),
       RechercheInfinitif(std::make_unique<TFrmDesToInf>()),
       Mode(std::make_unique<TFrmFlexMode>()),
       Globale(std::make_unique<TFrmFlexGlobale>()),

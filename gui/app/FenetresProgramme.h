@@ -9,6 +9,9 @@
 class TFrmTarnel;
 class TFrmSelVb;
 class TFrmVbSearchOption;
+class TFrmOptionTest;
+class TFrmTestId;
+class TFrmTestCn;
 class TFrmDesToInf;
 class TFrmFlexMode;
 class TFrmFlexGlobale;
@@ -20,11 +23,13 @@ struct TFenetresProgramme {
   explicit TFenetresProgramme(const std::string& dossier);
   ~TFenetresProgramme();
 
-  // The exercise windows will take their places between the search dialog and the reverse
-  // lookup window.
   std::unique_ptr<TFrmTarnel> Principale;
   std::unique_ptr<TFrmSelVb> Selection;
   std::unique_ptr<TFrmVbSearchOption> OptionsRecherche;
+  // The exercise windows are built on the options window they open: it comes first.
+  std::unique_ptr<TFrmOptionTest> OptionsTest;
+  std::unique_ptr<TFrmTestId> TestId;
+  std::unique_ptr<TFrmTestCn> TestCn;
   std::unique_ptr<TFrmDesToInf> RechercheInfinitif;
   std::unique_ptr<TFrmFlexMode> Mode;
   std::unique_ptr<TFrmFlexGlobale> Globale;

@@ -11,10 +11,13 @@
 #include "app/PagesAide.h"
 #include "base/Orthographe.h"
 #include "base/Texte.h"
+#include "exercises/OptionsExercice.h"
 #include "gui/app/Dessins.h"
 #include "gui/app/FrmAPropos.h"
 #include "gui/app/FrmDlgPref.h"
 #include "gui/display/FrmVerbeSel.h"
+#include "gui/exercises/FrmTestConjuguer.h"
+#include "gui/exercises/FrmTestIdentifier.h"
 #include "gui/platform/BoiteMessage.h"
 #include "gui/platform/LigneStatut.h"
 #include "gui/platform/Placement.h"
@@ -109,8 +112,8 @@ const TFrmTarnel::TArticleMenu TFrmTarnel::Menu[] = {
     {"mmiQuitter", "mmTarnel", "&Quitter", GDK_q, rshintquitter, 7, &TFrmTarnel::mmiQuitterClick},
     {"mmTest", nullptr, "&Test", 0, nullptr, 9, nullptr},
     {"mmiGrouper", "mmTest", "&Grouper", GDK_g, rshintgrouper, 10, nullptr},
-    {"mmiIdentifier", "mmTest", "&Identifier", GDK_i, rshintidentifier, 11, nullptr},
-    {"mmiConjuguer", "mmTest", "&Conjuguer", GDK_c, rshintconjuguer, 12, nullptr},
+    {"mmiIdentifier", "mmTest", "&Identifier", GDK_i, rshintidentifier, 11, &TFrmTarnel::mmiIdentifierClick},
+    {"mmiConjuguer", "mmTest", "&Conjuguer", GDK_c, rshintconjuguer, 12, &TFrmTarnel::mmiConjuguerClick},
     {"mniAccorder", "mmTest", "&Accorder", 0, rshintaccorder, 80, nullptr},
     {"mniAcPronom", "mniAccorder", "&Pronom", GDK_p, rshintacpronom, 80, nullptr},
     {"mniAcVerbe", "mniAccorder", "&Verbe", GDK_v, rshintacverbe, 80, nullptr},
@@ -257,6 +260,8 @@ void TFrmTarnel::ChargerVerbes() {
   }
   ListeVerbes.Trier();
   IndexerGroupesDuLexique();
+  // The default options leave out the models this lexicon has no verb of.
+  AjusterOptionsAuLexique();
 }
 
 std::string TFrmTarnel::ConfigurerAide() {
@@ -360,20 +365,27 @@ void TFrmTarnel::LancerExercice(TOptionTest test, TFenetreExercice& fenetre) {
         return true;
       },
       1);
-  fenetre.PreparerNouveauDepart();
+  TCompteurExercice compteur;  // lives while the window is shown
+  fenetre.PreparerNouveauDepart(compteur);
   fenetre.MontrerHeure(HeureCourante());
+  auto finir = [&] {
+    fenetre.LibererDonnees();
+    Timer1.disconnect();
+    exerciceEnCours_ = nullptr;
+  };
   try {
     fenetre.MontrerModal();
   } catch (...) {
-    Timer1.disconnect();
-    exerciceEnCours_ = nullptr;
+    finir();
     throw;
   }
-  fenetre.LibererDonnees();
-  Timer1.disconnect();
-  exerciceEnCours_ = nullptr;
+  finir();
   AppliquerDemandeQuitter(fenetre);
 }
+
+void TFrmTarnel::mmiIdentifierClick() { LancerExercice(otId, *FrmTestId); }
+
+void TFrmTarnel::mmiConjuguerClick() { LancerExercice(otCn, *FrmTestCn); }
 
 void TFrmTarnel::Horloge() {
   if (exerciceEnCours_) exerciceEnCours_->MontrerHeure(HeureCourante());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exercises/ExerciceEnCours.h"
+#include "gui/exercises/FenetreExercice.h"
 #include "gui/platform/Aide.h"
 #include "gui/platform/Fenetre.h"
 
@@ -36,16 +37,6 @@ struct TFinProgramme {
   int Code;
 };
 
-// An exercise window as the main window launches it and ticks its clock.
-class TFenetreExercice : public TFenetre {
- public:
-  // The window resets its counter and draws a new verb pool when it next becomes active.
-  virtual void PreparerNouveauDepart() = 0;
-  virtual void MontrerHeure(const std::string& heure) = 0;
-  // Its working data, released once the window has closed.
-  virtual void LibererDonnees() {}
-};
-
 class TFrmTarnel : public TFenetre {
  public:
   // The creation sequence: settings, lexicon, group indexes, help. Throws TFinProgramme.
@@ -55,7 +46,8 @@ class TFrmTarnel : public TFenetre {
   // The closing: placement and settings saved, the help viewer told to close.
   void FermerApplication() override;
 
-  // The shared launch steps of the four exercises.
+  // The shared launch steps of the four exercises: clock, counter, fresh start, modal run,
+  // release, quit request.
   void LancerExercice(TOptionTest test, TFenetreExercice& fenetre);
 
   Gtk::MenuItem& Article(const std::string& nom) { return *articles_.at(nom); }
@@ -89,6 +81,8 @@ class TFrmTarnel : public TFenetre {
   void mmiHelpIndexClick();
   void mmiHelpSearchClick();
   void mmiAproposClick();
+  void mmiIdentifierClick();
+  void mmiConjuguerClick();
 
   std::string dossier_;
   Gtk::VBox disposition_;

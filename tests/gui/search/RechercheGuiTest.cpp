@@ -93,8 +93,8 @@ TEST_F(Recherche, OptionsLibellesEtChargement) {
       EXPECT_EQ(d.get_title(), "Options de recherche");
       const std::vector<std::string> textes = Textes(d);
       for (const char* t : {"Groupe", "Auxiliaire", "Emploi", "Particularités", "Fréquence", "Forme du verbe recherché",
-                            "Dictionnaire fondamental de la langue française", "Liste Education nationale française",
-                            "Echelle orthographique Dubois-Buyse", "1 °", "Etre", "Avoir ou être",
+                            "Dictionnaire fondamental de la langue française", "Liste Éducation nationale française",
+                            "Échelle orthographique Dubois-Buyse", "1 °", "Etre", "Avoir ou être",
                             "Essentiellement pronominal", "Participe passé invariable"})
         EXPECT_NE(std::find(textes.begin(), textes.end(), t), textes.end()) << t;
       EXPECT_EQ(d.tlbbtnSpecialChars.get_child()->get_tooltip_text(), "Liste des caractères spéciaux");

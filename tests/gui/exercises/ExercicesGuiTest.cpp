@@ -1,0 +1,462 @@
+// The conjugate and identify exercises and their options window under a real display, run
+// from the main window's Test menu with the keys and clicks of a user.
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/FichierParametres.h"
+#include "base/Texte.h"
+#include "base/Typographie.h"
+#include "conjugation/FlechirVerbe.h"
+#include "exercises/ExerciceCommun.h"
+#include "exercises/OptionsExercice.h"
+#include "exercises/TirageVerbes.h"
+#include "gui/exercises/FrmTestConjuguer.h"
+#include "gui/exercises/FrmTestIdentifier.h"
+#include "gui/exercises/FrmTestOption.h"
+#include "lexicon/Lexique.h"
+#include "tests/gui/support/Programme.h"
+
+namespace {
+
+constexpr const char* rsmessnoverbeattendu = "Il n'y a pas de verbes correspondant aux options choisies.";
+
+class Exercices : public TProgrammeGui {
+ protected:
+  void SetUp() override {
+    TProgrammeGui::SetUp();
+    sauvegarde_ = {ParamTestIdentifier, ParamTestConjuguer};
+  }
+  void TearDown() override {
+    ParamTestIdentifier = sauvegarde_[0];
+    ParamTestConjuguer = sauvegarde_[1];
+    TProgrammeGui::TearDown();
+  }
+
+  TFrmTestCn& Cn() { return *fenetres_->TestCn; }
+  TFrmTestId& Id() { return *fenetres_->TestId; }
+
+  // The exercise window that its menu shortcut opens runs the steps once its item is drawn.
+  template <typename T>
+  void DansLExercice(guint raccourci, const std::function<void(T&)>& etapes) {
+    Dans<T>([&] { Touche(*principale_, raccourci, GDK_CONTROL_MASK); },
+            [&](T& f) {
+              Attendre([&] { return f.ItemEnCours() || !messages_.Liste.empty(); });
+              etapes(f);
+            });
+  }
+  void DansLeConjuguer(const std::function<void(TFrmTestCn&)>& etapes) { DansLExercice<TFrmTestCn>(GDK_c, etapes); }
+  void DansLIdentifier(const std::function<void(TFrmTestId&)>& etapes) { DansLExercice<TFrmTestId>(GDK_i, etapes); }
+  void DansLesOptions(TFenetreExercice& f, const std::function<void(TFrmOptionTest&)>& etapes) {
+    Dans<TFrmOptionTest>([&] { Cliquer(f.btnOptions); }, etapes);
+  }
+
+  // Types the text key by key into the control that has the focus.
+  static void Taper(Gtk::Window& f, const std::string& texte) {
+    for (gunichar c : Glib::ustring(texte)) Touche(f, gdk_unicode_to_keyval(c));
+  }
+  static void Vider(Gtk::Window& f, Gtk::Entry& champ) {
+    for (int i = 0; i < 60 && !champ.get_text().empty(); ++i) Touche(f, GDK_BackSpace);
+  }
+  // The last message shown, then forgets them.
+  std::string DernierMessage() {
+    const std::string texte = messages_.Liste.empty() ? "" : messages_.Liste.back().Texte;
+    messages_.Liste.clear();
+    return texte;
+  }
+
+  // With TARNEL_CAPTURES set: the message shown again in the program's own box, and the window
+  // saved with the box over it, where the box stands on the screen.
+  void CapturerMessage(Gtk::Window& f, const std::string& texte, const std::string& nom) {
+    const char* dossier = std::getenv("TARNEL_CAPTURES");
+    if (!dossier) return;
+    SubstituerBoiteMessage({});
+    Glib::signal_timeout().connect_once(
+        [&f, nom, dossier] {
+          TFenetre* boite = FenetreModaleCourante();
+          if (!boite) return;
+          struct TFermeture {
+            TFenetre* Boite;
+            ~TFermeture() { Boite->Fermer(mrOk); }
+          } fermeture{boite};
+          Capturer(*boite, nom + "-message");  // waits until the box is drawn
+          auto image = [](Gtk::Window& w) {
+            int largeur = 0, hauteur = 0;
+            w.get_window()->get_size(largeur, hauteur);
+            return Gdk::Pixbuf::create(Glib::RefPtr<Gdk::Drawable>(w.get_window()), 0, 0, largeur, hauteur);
+          };
+          const Glib::RefPtr<Gdk::Pixbuf> fond = image(f), message = image(*boite);
+          int fx = 0, fy = 0, bx = 0, by = 0;
+          f.get_window()->get_origin(fx, fy);
+          boite->get_window()->get_origin(bx, by);
+          const int x = std::max(0, bx - fx), y = std::max(0, by - fy);
+          const int largeur = std::min(message->get_width(), fond->get_width() - x);
+          const int hauteur = std::min(message->get_height(), fond->get_height() - y);
+          if (largeur <= 0 || hauteur <= 0) return;
+          // A dark edge where a window manager would draw the box's frame.
+          const int bord = 2;
+          if (x >= bord && y >= bord && x + largeur + bord <= fond->get_width() &&
+              y + hauteur + bord <= fond->get_height()) {
+            const Glib::RefPtr<Gdk::Pixbuf> cadre =
+                Gdk::Pixbuf::create(Gdk::COLORSPACE_RGB, false, 8, largeur + 2 * bord, hauteur + 2 * bord);
+            cadre->fill(0x404040ff);
+            cadre->copy_area(0, 0, cadre->get_width(), cadre->get_height(), fond, x - bord, y - bord);
+          }
+          message->copy_area(0, 0, largeur, hauteur, fond, x, y);
+          fond->save(std::string(dossier) + "/" + nom + ".png", "png");
+        },
+        300);
+    BoiteMessage(texte, mtInformation, mbOK);
+    f.present();  // the window takes the keyboard back, as the closing box gives it
+    Attendre([&] { return gtk_window_has_toplevel_focus(f.gobj()) != FALSE; });
+    SubstituerBoiteMessage([this](const TMessageVu& m) {
+      messages_.Liste.push_back(m);
+      return messages_.Reponse;
+    });
+  }
+
+  std::array<TParamTest, 2> sauvegarde_;
+};
+
+// The item's expected form as the answer field takes it (the stored cell, elision blank dropped).
+std::string FormeAttendue() { return CelluleAffichee(TableConjugaison[TempsTire][PersonneTiree]); }
+
+// Options of one mood and one simple tense, and for the conjugate exercise one person.
+void ResteindreAuPresent(TParamTest& p, std::uint8_t personnes) {
+  p.Modes = 1u << ModeInd;
+  p.TempsSimplesTest = 1;  // Présent
+  p.TempsComposesTest = 0;
+  p.PersonnesTest = personnes;
+}
+
+TEST_F(Exercices, ConjuguerUnItemEntier) {
+  ResteindreAuPresent(ParamTestConjuguer, 1u << pNous);
+  DansLeConjuguer([&](TFrmTestCn& f) {
+    ASSERT_TRUE(f.ItemEnCours());
+    EXPECT_EQ(f.lbNbTest.get_text(), "1");
+    EXPECT_EQ(f.lbNbPoint.get_text(), "0");
+    EXPECT_EQ(f.PnlItem[2].get_text(), "Indicatif");
+    EXPECT_EQ(f.PnlItem[3].get_text(), "Présent");
+    EXPECT_EQ(f.PnlItem[4].get_text(), "1re personne du pluriel");
+    EXPECT_EQ(f.TexteLigneStatut(), "Entrez la conjugaison demandée.");
+    Capturer(f, "conjuguer-item");
+
+    // Capitals and digits are not taken; a wrong person is named.
+    const std::string attendue = FormeAttendue();
+    Taper(f, "N2");
+    EXPECT_EQ(f.EdFlechir.get_text(), "");
+    Taper(f, "vous " + attendue.substr(attendue.find(' ') + 1));
+    Cliquer(f.btnCorrection);
+    EXPECT_EQ(DernierMessage(), "Vous vous êtes trompé de personne.");
+    CapturerMessage(f, "Vous vous êtes trompé de personne.", "conjuguer-erreur");
+    EXPECT_EQ(f.EdFlechir.get_text(), "vous " + attendue.substr(attendue.find(' ') + 1));
+    EXPECT_EQ(f.EtatCorrection(), EtatCorriger);
+
+    // Right at the second attempt: one point, and Enter then asks for the next item.
+    Vider(f, f.EdFlechir);
+    Taper(f, attendue);
+    Touche(f, GDK_Return);
+    EXPECT_EQ(DernierMessage(), "Tout est juste.");
+    EXPECT_EQ(f.lbNbPoint.get_text(), "1");
+    EXPECT_EQ(f.btnCorrection.get_label(), "A_utre");
+    EXPECT_FALSE(f.btnSolution.is_sensitive());
+    Cliquer(f.btnCorrection);
+    EXPECT_EQ(f.lbNbTest.get_text(), "2");
+    EXPECT_EQ(f.btnCorrection.get_label(), "_Corriger");
+    EXPECT_EQ(f.EdFlechir.get_text(), "");
+
+    // Aide names the verb's group and the kind of mood and tense.
+    Cliquer(f.btnHelp);
+    EXPECT_EQ(DernierMessage().rfind("C'est un verbe du ", 0), 0u);
+    EXPECT_TRUE(f.EdFlechir.is_focus());
+
+    // The solution fills the field and earns nothing.
+    Cliquer(f.btnSolution);
+    EXPECT_EQ(f.EdFlechir.get_text(), FormeAttendue());
+    EXPECT_EQ(f.lbNbPoint.get_text(), "1");
+    EXPECT_EQ(f.btnCorrection.get_label(), "A_utre");
+    Capturer(f, "conjuguer-solution");
+    Cliquer(f.btnSolution);  // disabled: nothing happens
+    EXPECT_EQ(f.lbNbPoint.get_text(), "1");
+  });
+  // The next run starts a new counter.
+  DansLeConjuguer([&](TFrmTestCn& f) {
+    EXPECT_EQ(f.lbNbTest.get_text(), "1");
+    EXPECT_EQ(f.lbNbPoint.get_text(), "0");
+  });
+}
+
+TEST_F(Exercices, IdentifierUnePersonne) {
+  ResteindreAuPresent(ParamTestIdentifier, 0);
+  ParamTestIdentifier.OptionPersonne = opOnePers;
+  DansLIdentifier([&](TFrmTestId& f) {
+    ASSERT_TRUE(f.ItemEnCours());
+    EXPECT_TRUE(f.cbPersonne.get_visible());
+    EXPECT_EQ(f.TexteLigneStatut(),
+              "Entrez l'infinitif, le mode, le temps et la personne correspondant à la conjugaison.");
+    const std::string memo = f.memFlexion.get_buffer()->get_text();
+    EXPECT_NE(memo.find(Rogner(TableConjugaison[TempsTire][PersonneTiree]).substr(0, 2)), std::string::npos);
+    const TReponse attendue = ReponseAttendue;
+    Capturer(f, "identifier-item");
+
+    // A wrong mood and a wrong person, right tense: one message for both, focus on the mood.
+    Taper(f, attendue.RepInfinitif);
+    Touche(f, GDK_Tab);
+    Taper(f, "subjonctif");
+    Touche(f, GDK_Tab);
+    Taper(f, "présent");
+    Touche(f, GDK_Tab);
+    const std::string autre = PersonneTiree == pNous ? "1re personne du singulier" : "1re personne du pluriel";
+    Taper(f, autre);
+    Cliquer(f.btnCorrection);
+    EXPECT_EQ(DernierMessage(), "Il y a une erreur sur le mode ou la personne.");
+    EXPECT_TRUE(f.cbMode.get_entry()->is_focus());
+    CapturerMessage(f, "Il y a une erreur sur le mode ou la personne.", "identifier-erreur");
+
+    // An unknown mood written without its accent.
+    Vider(f, *f.cbMode.get_entry());
+    Taper(f, "imperatif");
+    Cliquer(f.btnCorrection);
+    EXPECT_EQ(DernierMessage(), "Ce n'est pas un mode\nVérifiez le(s) accent(s).");
+
+    Vider(f, *f.cbMode.get_entry());
+    Taper(f, "indicatif");
+    Touche(f, GDK_Tab);  // leaving the mood offers its tenses
+    EXPECT_EQ(f.cbTemps.get_model()->children().size(), 8u);
+    f.cbPersonne.get_entry()->grab_focus();
+    Vider(f, *f.cbPersonne.get_entry());
+    Taper(f, attendue.RepPersonne);
+    Cliquer(f.btnCorrection);
+    EXPECT_EQ(DernierMessage(), "Tout est juste.");
+    EXPECT_EQ(f.lbNbPoint.get_text(), "8");
+    EXPECT_EQ(f.btnCorrection.get_label(), "A_utre");
+    Cliquer(f.btnCorrection);
+    EXPECT_EQ(f.lbNbTest.get_text(), "2");
+    EXPECT_EQ(f.EdInfinitif.get_text(), "");
+    EXPECT_TRUE(f.EdInfinitif.is_focus());
+
+    // The solution with only the infinitive right: two points lost per wrong field.
+    Taper(f, ReponseAttendue.RepInfinitif);
+    Cliquer(f.btnSolution);
+    EXPECT_EQ(f.lbNbPoint.get_text(), "10");
+    EXPECT_EQ(f.cbMode.get_entry()->get_text(), "Indicatif");
+    EXPECT_EQ(f.cbTemps.get_entry()->get_text(), "Présent");
+    EXPECT_EQ(f.cbPersonne.get_entry()->get_text(), ReponseAttendue.RepPersonne);
+    Capturer(f, "identifier-solution");
+  });
+}
+
+TEST_F(Exercices, IdentifierToutesLesPersonnes) {
+  ResteindreAuPresent(ParamTestIdentifier, 0);
+  ParamTestIdentifier.OptionPersonne = opAllPers;
+  DansLIdentifier([&](TFrmTestId& f) {
+    EXPECT_FALSE(f.cbPersonne.get_visible());
+    std::vector<std::string> lignes;
+    const std::string memo = f.memFlexion.get_buffer()->get_text();
+    std::size_t nonVides = 0;
+    for (int l = 1; l <= NombreChamps(memo, '\n'); ++l) nonVides += !Rogner(ExtraireChamp(memo, l, '\n')).empty();
+    EXPECT_EQ(nonVides, 6u);
+    EXPECT_EQ(f.TexteLigneStatut(), "Entrez l'infinitif, le mode et le temps correspondant à la conjugaison.");
+    // A wrong mood stops the check at the mood.
+    Taper(f, ReponseAttendue.RepInfinitif);
+    Touche(f, GDK_Tab);
+    Taper(f, "conditionnel");
+    Touche(f, GDK_Tab);
+    Taper(f, "présent");
+    Touche(f, GDK_Return);
+    EXPECT_EQ(DernierMessage(), "Ce n'est pas ce mode.");
+    Capturer(f, "identifier-toutes");
+    Cliquer(f.btnSolution);
+    EXPECT_EQ(f.lbNbPoint.get_text(), "4");  // 6, less 2 for the mood
+  });
+}
+
+TEST_F(Exercices, PagesDesOptionsEtLeursRefus) {
+  DansLeConjuguer([&](TFrmTestCn& f) {
+    DansLesOptions(f, [&](TFrmOptionTest& o) {
+      EXPECT_EQ(o.get_title(), "Options conjuguer");
+      EXPECT_EQ(o.pgcOption.get_current_page(), poFrequence);
+      Capturer(o, "options-frequence");
+
+      // Groupe: every model unchecked in the three tabs; the page cannot be left.
+      Touche(o, GDK_g, GDK_MOD1_MASK);
+      ASSERT_EQ(o.pgcOption.get_current_page(), poGroupe);
+      Capturer(o, "options-groupe");
+      for (guint onglet : {GDK_1, GDK_2, GDK_3}) {
+        Touche(o, onglet, GDK_MOD1_MASK);
+        Touche(o, GDK_d, GDK_CONTROL_MASK);
+      }
+      EXPECT_TRUE(o.Etat()->GroupeVide(2));
+      Touche(o, GDK_m, GDK_MOD1_MASK);
+      Traiter();
+      EXPECT_EQ(o.pgcOption.get_current_page(), poGroupe);
+      EXPECT_EQ(DernierMessage(), "Vous devez choisir au moins un groupe.");
+      Touche(o, GDK_2, GDK_MOD1_MASK);
+      CliquerLigne(o.lvOptionGrp, 0, 1);  // finir
+      EXPECT_FALSE(o.Etat()->GroupeVide(1));
+
+      // Mode\Temps: unchecking Indicatif disables its own tenses; Imparfait stays with Subjonctif.
+      Touche(o, GDK_m, GDK_MOD1_MASK);
+      ASSERT_EQ(o.pgcOption.get_current_page(), poModeTemps);
+      Capturer(o, "options-modes-temps");
+      Cliquer(o.ChkMod[ModeInd]);
+      EXPECT_FALSE(o.ChkTs[2].is_sensitive());
+      EXPECT_FALSE(o.ChkTs[2].get_active());
+      EXPECT_FALSE(o.ChkTc[0].is_sensitive());
+      EXPECT_TRUE(o.ChkTs[1].is_sensitive());
+      // Conditionnel loses its last tense: it is unchecked.
+      Cliquer(o.ChkTs[0]);
+      Cliquer(o.ChkTc[4]);
+      EXPECT_TRUE(o.ChkMod[ModeCnd].get_active());
+      Cliquer(o.ChkTc[5]);
+      EXPECT_FALSE(o.ChkMod[ModeCnd].get_active());
+      for (int m : {ModeSub, ModeImp}) Cliquer(o.ChkMod[static_cast<std::size_t>(m)]);
+      Touche(o, GDK_p, GDK_MOD1_MASK);
+      Traiter();
+      EXPECT_EQ(DernierMessage(), "Vous devez choisir au moins un mode.");
+      EXPECT_EQ(o.pgcOption.get_current_page(), poModeTemps);
+
+      // Only the imperative, with none of its persons: refused by Valider.
+      Cliquer(o.ChkMod[ModeImp]);
+      Cliquer(o.ChkTs[0]);
+      Touche(o, GDK_p, GDK_MOD1_MASK);
+      ASSERT_EQ(o.pgcOption.get_current_page(), poPersonne);
+      Capturer(o, "options-personne");
+      for (std::size_t p = 0; p < o.ChkPer.size(); ++p) Cliquer(o.ChkPer[p]);
+      Cliquer(o.btnValidate);
+      EXPECT_EQ(DernierMessage(), "Vous devez choisir au moins une personne.");
+      for (std::size_t p : {0u, 2u, 5u}) Cliquer(o.ChkPer[p]);
+      Cliquer(o.btnValidate);
+      EXPECT_EQ(DernierMessage(),
+                "Vous avez choisi le mode impératif mais\nvous avez exclu les personnes correspondantes\u00A0:\n"
+                "- 2e personne du singulier\u00A0: tu\n- 1re personne du pluriel\u00A0: nous\n"
+                "- 2e personne du pluriel\u00A0: vous.");
+      EXPECT_TRUE(o.get_visible());
+      Cliquer(o.ChkPer[1]);
+      Cliquer(o.btnValidate);
+      EXPECT_TRUE(messages_.Liste.empty());
+      EXPECT_FALSE(o.get_visible());
+    });
+    EXPECT_EQ(ParamTestConjuguer.Modes, 1u << ModeImp);
+    EXPECT_TRUE(ParamTestConjuguer.VerbesModifies);
+    // The next item asks the imperative of tu.
+    Cliquer(f.btnSolution);
+    Cliquer(f.btnCorrection);
+    EXPECT_EQ(f.PnlItem[2].get_text(), "Impératif");
+    EXPECT_EQ(f.PnlItem[4].get_text(), "2e personne du singulier");
+  });
+}
+
+TEST_F(Exercices, LesOptionsChoisiesDecidentDesItems) {
+  DansLeConjuguer([&](TFrmTestCn& f) {
+    DansLesOptions(f, [&](TFrmOptionTest& o) {
+      // One model: céder, first of the first group's list.
+      Touche(o, GDK_g, GDK_MOD1_MASK);
+      for (guint onglet : {GDK_3, GDK_2, GDK_1}) {
+        Touche(o, onglet, GDK_MOD1_MASK);
+        Touche(o, GDK_d, GDK_CONTROL_MASK);
+      }
+      ASSERT_EQ(o.Etat()->Lignes.at(0).Donnees.VerbeType, "céder");
+      CliquerLigne(o.lvOptionGrp, 0, 1);
+      // One tense: the future of the indicative.
+      Touche(o, GDK_m, GDK_MOD1_MASK);
+      for (int m : {ModeSub, ModeCnd, ModeImp}) Cliquer(o.ChkMod[static_cast<std::size_t>(m)]);
+      for (std::size_t t : {0u, 1u, 2u}) Cliquer(o.ChkTs[t]);
+      for (std::size_t t : {0u, 1u, 2u, 3u}) Cliquer(o.ChkTc[t]);
+      Capturer(o, "options-un-temps");
+      Cliquer(o.btnValidate);
+      EXPECT_TRUE(messages_.Liste.empty()) << DernierMessage();
+    });
+    for (int item = 0; item < 6; ++item) {
+      Cliquer(f.btnSolution);
+      Cliquer(f.btnCorrection);
+      ASSERT_GE(IndexVerbeTire, 0);
+      EXPECT_EQ(f.PnlItem[1].get_text(), ListeVerbes.Infinitif(IndexVerbeTire));
+      EXPECT_EQ(ModeleDuTirage(ListeVerbes.Infinitif(IndexVerbeTire),
+                               static_cast<int>(ListeVerbes.Record(IndexVerbeTire).Modele())),
+                210);
+      EXPECT_EQ(f.PnlItem[2].get_text(), "Indicatif");
+      EXPECT_EQ(f.PnlItem[3].get_text(), "Futur simple");
+    }
+  });
+}
+
+// Options that the options window accepts but no verb of the pool satisfies: chaloir alone,
+// an impersonal verb, for the identify exercise.
+TEST_F(Exercices, OptionsSansVerbe) {
+  DansLIdentifier([&](TFrmTestId& f) {
+    DansLesOptions(f, [&](TFrmOptionTest& o) {
+      Touche(o, GDK_g, GDK_MOD1_MASK);
+      for (guint onglet : {GDK_1, GDK_2, GDK_3}) {
+        Touche(o, onglet, GDK_MOD1_MASK);
+        Touche(o, GDK_d, GDK_CONTROL_MASK);
+      }
+      const auto& lignes = o.Etat()->Lignes;
+      const auto chaloir = std::find_if(lignes.begin(), lignes.end(),
+                                        [](const TLigneListeModeles& l) { return l.Donnees.VerbeType == "chaloir"; });
+      ASSERT_NE(chaloir, lignes.end());
+      CliquerLigne(o.lvOptionGrp, static_cast<int>(chaloir - lignes.begin()), 1);
+      Cliquer(o.btnValidate);
+      EXPECT_TRUE(messages_.Liste.empty()) << DernierMessage();
+    });
+    // The item under way stays; the next one finds no verb, and the user keeps his options.
+    messages_.Reponse = mrNo;
+    Cliquer(f.btnSolution);
+    Cliquer(f.btnCorrection);
+    EXPECT_EQ(DernierMessage(),
+              "Il n'y a pas de verbes correspondant aux options choisies.\n"
+              "Voulez-vous modifier les options\u00A0?");
+    EXPECT_FALSE(f.ItemEnCours());
+    EXPECT_EQ(f.TexteLigneStatut(), rsmessnoverbeattendu);
+    EXPECT_FALSE(f.btnCorrection.is_sensitive());
+    EXPECT_FALSE(f.btnSolution.is_sensitive());
+    EXPECT_FALSE(f.btnHelp.is_sensitive());
+    EXPECT_FALSE(TirageExiste());
+    EXPECT_EQ(f.memFlexion.get_buffer()->get_text(), "");
+    Capturer(f, "identifier-sans-verbe");
+    // Options with verbs bring the items back.
+    messages_.Reponse = mrOk;
+    DansLesOptions(f, [&](TFrmOptionTest& o) {
+      Touche(o, GDK_g, GDK_MOD1_MASK);
+      Touche(o, GDK_1, GDK_MOD1_MASK);
+      Touche(o, GDK_c, GDK_CONTROL_MASK);
+      Cliquer(o.btnValidate);
+    });
+    EXPECT_TRUE(f.ItemEnCours());
+    EXPECT_TRUE(f.btnCorrection.is_sensitive());
+    EXPECT_EQ(f.lbNbTest.get_text(), "2");
+  });
+}
+
+TEST_F(Exercices, CtrlQDansUnExerciceTermineLeProgramme) {
+  const std::string reglages = dossier_.Chemin() + NomFichierParametres;
+  std::filesystem::remove(reglages);
+  DansLIdentifier([&](TFrmTestId& f) { Touche(f, GDK_q, GDK_CONTROL_MASK); });
+  EXPECT_FALSE(principale_->get_visible());
+  EXPECT_EQ(principale_->Tag, DemandeQuitter);
+  EXPECT_TRUE(std::filesystem::exists(reglages));
+}
+
+TEST_F(Exercices, LaFenetrePrincipaleSuitLExercice) {
+  principale_->move(100, 80);
+  Attendre([&] {
+    int x = 0, y = 0;
+    principale_->get_position(x, y);
+    return x == 100 && y == 80;
+  });
+  DansLeConjuguer([&](TFrmTestCn& f) {
+    auto position = [](Gtk::Window& w) {
+      std::pair<int, int> p;
+      w.get_position(p.first, p.second);
+      return p;
+    };
+    EXPECT_TRUE(Attendre([&] { return position(f) == std::pair{100, 80}; }));
+    f.move(40, 30);
+    EXPECT_TRUE(Attendre([&] { return position(*principale_) == std::pair{40, 30}; }));
+  });
+}
+
+}  // namespace
