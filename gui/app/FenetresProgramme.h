@@ -10,8 +10,10 @@ class TFrmTarnel;
 class TFrmSelVb;
 class TFrmVbSearchOption;
 class TFrmOptionTest;
+class TFrmTestCl;
 class TFrmTestId;
 class TFrmTestCn;
+class TFrmTestAc;
 class TFrmDesToInf;
 class TFrmFlexMode;
 class TFrmFlexGlobale;
@@ -28,8 +30,10 @@ struct TFenetresProgramme {
   std::unique_ptr<TFrmVbSearchOption> OptionsRecherche;
   // The exercise windows are built on the options window they open: it comes first.
   std::unique_ptr<TFrmOptionTest> OptionsTest;
+  std::unique_ptr<TFrmTestCl> TestCl;
   std::unique_ptr<TFrmTestId> TestId;
   std::unique_ptr<TFrmTestCn> TestCn;
+  std::unique_ptr<TFrmTestAc> TestAc;
   std::unique_ptr<TFrmDesToInf> RechercheInfinitif;
   std::unique_ptr<TFrmFlexMode> Mode;
   std::unique_ptr<TFrmFlexGlobale> Globale;

@@ -16,6 +16,8 @@
 #include "gui/app/FrmAPropos.h"
 #include "gui/app/FrmDlgPref.h"
 #include "gui/display/FrmVerbeSel.h"
+#include "gui/exercises/FrmTestAccorder.h"
+#include "gui/exercises/FrmTestClasser.h"
 #include "gui/exercises/FrmTestConjuguer.h"
 #include "gui/exercises/FrmTestIdentifier.h"
 #include "gui/platform/BoiteMessage.h"
@@ -111,12 +113,12 @@ const TFrmTarnel::TArticleMenu TFrmTarnel::Menu[] = {
     {"mmiPreference", "mmTarnel", "&Préférences", GDK_p, rshintpreference, 59, &TFrmTarnel::mmiPreferenceClick},
     {"mmiQuitter", "mmTarnel", "&Quitter", GDK_q, rshintquitter, 7, &TFrmTarnel::mmiQuitterClick},
     {"mmTest", nullptr, "&Test", 0, nullptr, 9, nullptr},
-    {"mmiGrouper", "mmTest", "&Grouper", GDK_g, rshintgrouper, 10, nullptr},
+    {"mmiGrouper", "mmTest", "&Grouper", GDK_g, rshintgrouper, 10, &TFrmTarnel::mmiGrouperClick},
     {"mmiIdentifier", "mmTest", "&Identifier", GDK_i, rshintidentifier, 11, &TFrmTarnel::mmiIdentifierClick},
     {"mmiConjuguer", "mmTest", "&Conjuguer", GDK_c, rshintconjuguer, 12, &TFrmTarnel::mmiConjuguerClick},
     {"mniAccorder", "mmTest", "&Accorder", 0, rshintaccorder, 80, nullptr},
-    {"mniAcPronom", "mniAccorder", "&Pronom", GDK_p, rshintacpronom, 80, nullptr},
-    {"mniAcVerbe", "mniAccorder", "&Verbe", GDK_v, rshintacverbe, 80, nullptr},
+    {"mniAcPronom", "mniAccorder", "&Pronom", GDK_p, rshintacpronom, 80, &TFrmTarnel::mniAcPronomClick},
+    {"mniAcVerbe", "mniAccorder", "&Verbe", GDK_v, rshintacverbe, 80, &TFrmTarnel::mniAcVerbeClick},
     {"mmAide", nullptr, "&Aide", 0, nullptr, 0, nullptr},
     {"mmiHelpIndex", "mmAide", "&Sommaire", 0, rshinthelpindex, 8, &TFrmTarnel::mmiHelpIndexClick},
     {"mmiHelpSearch", "mmAide", "&Recherche", 0, rshinthelpsearch, 8, &TFrmTarnel::mmiHelpSearchClick},
@@ -383,9 +385,17 @@ void TFrmTarnel::LancerExercice(TOptionTest test, TFenetreExercice& fenetre) {
   AppliquerDemandeQuitter(fenetre);
 }
 
+void TFrmTarnel::mmiGrouperClick() { LancerExercice(otCl, *FrmTestCl); }
+
 void TFrmTarnel::mmiIdentifierClick() { LancerExercice(otId, *FrmTestId); }
 
 void TFrmTarnel::mmiConjuguerClick() { LancerExercice(otCn, *FrmTestCn); }
+
+void TFrmTarnel::mmiAccorderClick(TTypeAccorder type) {
+  TypeAccord = type;
+  FrmTestAc->AdapterAuTypeAccord();
+  LancerExercice(otAc, *FrmTestAc);
+}
 
 void TFrmTarnel::Horloge() {
   if (exerciceEnCours_) exerciceEnCours_->MontrerHeure(HeureCourante());

@@ -81,8 +81,13 @@ class TFrmTarnel : public TFenetre {
   void mmiHelpIndexClick();
   void mmiHelpSearchClick();
   void mmiAproposClick();
+  void mmiGrouperClick();
   void mmiIdentifierClick();
   void mmiConjuguerClick();
+  // Both items of "Accorder": the variant is the item's.
+  void mmiAccorderClick(TTypeAccorder type);
+  void mniAcPronomClick() { mmiAccorderClick(taPronom); }
+  void mniAcVerbeClick() { mmiAccorderClick(taVerbe); }
 
   std::string dossier_;
   Gtk::VBox disposition_;

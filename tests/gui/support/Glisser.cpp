@@ -20,11 +20,9 @@ std::pair<int, int> Milieu(Gtk::Widget& controle) {
   return {x + a.get_x() + a.get_width() / 2, y + a.get_y() + a.get_height() / 2};
 }
 
-}  // namespace
-
-bool GlisserDeposer(Gtk::Widget& source, Gtk::Widget& cible) {
+bool Glisser(std::pair<int, int> depart, Gtk::Widget& cible) {
   Traiter();
-  const auto [xs, ys] = Milieu(source);
+  const auto [xs, ys] = depart;
   const auto [xc, yc] = Milieu(cible);
   std::vector<std::string> arguments = {"xdotool", "mousemove", std::to_string(xs), std::to_string(ys),
                                         "sleep",   "0.2",       "mousedown",        "1"};
@@ -52,4 +50,20 @@ bool GlisserDeposer(Gtk::Widget& source, Gtk::Widget& cible) {
   Glib::spawn_close_pid(pid);
   Traiter();
   return fini && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+}
+
+}  // namespace
+
+bool GlisserDeposer(Gtk::Widget& source, Gtk::Widget& cible) {
+  Traiter();
+  return Glisser(Milieu(source), cible);
+}
+
+bool GlisserLigne(Gtk::TreeView& liste, int ligne, Gtk::Widget& cible) {
+  Traiter();
+  Gdk::Rectangle cellule;
+  liste.get_cell_area(Gtk::TreePath(std::to_string(ligne)), *liste.get_column(0), cellule);
+  int x = 0, y = 0;
+  liste.get_bin_window()->get_origin(x, y);
+  return Glisser({x + cellule.get_x() + 10, y + cellule.get_y() + cellule.get_height() / 2}, cible);
 }

@@ -6,3 +6,5 @@
 
 // True when xdotool ran to its end.
 bool GlisserDeposer(Gtk::Widget& source, Gtk::Widget& cible);
+// The same from a row of a list.
+bool GlisserLigne(Gtk::TreeView& liste, int ligne, Gtk::Widget& cible);
