@@ -44,6 +44,11 @@ void TCaseGrille::DefinirSelection(bool selection) {
   Peindre();
 }
 
+void TCaseGrille::DefinirCadre(bool cadre) {
+  cadre_ = cadre;
+  queue_draw();
+}
+
 // The error colours win over the selection's, which win over the grid's own.
 void TCaseGrille::Peindre() {
   const Glib::RefPtr<Gtk::Style> style = get_style();
@@ -63,6 +68,12 @@ bool TCaseGrille::on_expose_event(GdkEventExpose* evenement) {
   const bool resultat = Gtk::EventBox::on_expose_event(evenement);
   const Cairo::RefPtr<Cairo::Context> cr = get_window()->create_cairo_context();
   const double l = get_allocation().get_width(), h = get_allocation().get_height();
+  if (cadre_) {
+    Gdk::Cairo::set_source_color(cr, get_style()->get_mid(Gtk::STATE_NORMAL));
+    cr->set_line_width(1);
+    cr->rectangle(0.5, 0.5, l - 1, h - 1);
+    cr->stroke();
+  }
   if (croix_) {
     cr->set_source_rgb(RougeCroix.Rouge / 255.0, RougeCroix.Vert / 255.0, RougeCroix.Bleu / 255.0);
     cr->set_line_width(1.5);

@@ -17,6 +17,8 @@ class TCaseGrille : public Gtk::EventBox {
   void DefinirCroix(bool croix);
   bool Croix() const { return croix_; }
   void DefinirSelection(bool selection);
+  // A thin edge shows where a form can be dropped.
+  void DefinirCadre(bool cadre);
 
  protected:
   bool on_expose_event(GdkEventExpose* evenement) override;
@@ -27,4 +29,5 @@ class TCaseGrille : public Gtk::EventBox {
   bool erreur_ = false;
   bool croix_ = false;
   bool selection_ = false;
+  bool cadre_ = false;
 };

@@ -46,6 +46,7 @@ void TGrillePhrases::ConstruireLigne(int r) {
 
   TCaseGrille& forme = formes_[ligne];
   forme.set_size_request(LargeurFormes, HauteurLigne);
+  forme.DefinirCadre(true);
   forme.drag_dest_set(CiblesForme(), Gtk::DEST_DEFAULT_ALL, Gdk::ACTION_MOVE);
   forme.signal_drag_data_get().connect(
       [r](const Glib::RefPtr<Gdk::DragContext>&, Gtk::SelectionData& donnees, guint, guint) {
@@ -69,7 +70,6 @@ void TGrillePhrases::ConstruireLigne(int r) {
 
   Gtk::Entry& pronom = pronoms_[ligne];
   pronom.set_max_length(LongueurPronom);
-  pronom.set_has_frame(false);
   pronom.signal_changed().connect([this, r] {
     if (remplissage_) return;
     PeindreLigne(r, false);
@@ -153,10 +153,14 @@ void TGrillePhrases::Afficher(const TExerciceAccorder& exercice) {
     const std::string reponse = dansLeTour ? exercice.Reponse(r) : "";
     formes_[i].DefinirTexte(reponse);
     if (pronoms_[i].get_text().raw() != reponse) pronoms_[i].set_text(reponse);
-    pronoms_[i].set_sensitive(dansLeTour && !exercice.Termine);
+    // An ended round stays readable in its colours, but takes no more answers.
+    const bool ouverte = dansLeTour && !exercice.Termine;
+    pronoms_[i].set_sensitive(dansLeTour);
+    pronoms_[i].set_editable(ouverte);
+    pronoms_[i].set_can_focus(ouverte);
     formes_[i].set_sensitive(dansLeTour);
     // A placed form can be dragged to another row while the round is under way.
-    if (dansLeTour && !reponse.empty() && !exercice.Termine)
+    if (ouverte && !reponse.empty())
       formes_[i].drag_source_set(CiblesForme(), Gdk::BUTTON1_MASK, Gdk::ACTION_MOVE);
     else
       formes_[i].drag_source_unset();

@@ -76,7 +76,8 @@ void TListeFormes::Afficher(const TExerciceAccorder& exercice) {
   const int n = exercice.Test ? exercice.Test->NbItems : 0;
   for (int p = 0; p < NbItemsAccord; ++p) {
     const bool tiree = p < n;
-    const bool placee = tiree && exercice.CasesUtilisees[static_cast<std::size_t>(p)];
+    // Once the round is over every form stands in a sentence.
+    const bool placee = tiree && (exercice.CasesUtilisees[static_cast<std::size_t>(p)] || exercice.Termine);
     Case(p).DefinirTexte(
         tiree ? ItemsAccord[static_cast<std::size_t>(exercice.OrdreListe[static_cast<std::size_t>(p)])].Forme : "");
     Case(p).DefinirCroix(placee);

@@ -70,8 +70,10 @@ TEST_F(Accorder, VerbesGlissesDansLesPhrases) {
       EXPECT_FALSE(f.sgTestAc.LigneEnErreur(ligne));
     }
     Cliquer(f.btnCorrection);
-    EXPECT_FALSE(Message().empty());
+    const std::string erreur = Message();
+    EXPECT_FALSE(erreur.empty());
     EXPECT_TRUE(f.sgTestAc.LigneEnErreur(b));
+    CapturerMessage(f, erreur, "accorder-verbe-erreur", messages_);
     EXPECT_EQ(f.btnCorrection.get_label(), "_Corriger");
     EXPECT_EQ(f.lbNbPoint.get_text(), "0");
 
@@ -91,6 +93,21 @@ TEST_F(Accorder, VerbesGlissesDansLesPhrases) {
     EXPECT_EQ(f.lbNbTest.get_text(), "2");
     EXPECT_EQ(f.sgTestAc.Reponse(0), "");
     EXPECT_FALSE(f.sgVerbAc.Case(0).Croix());
+    Capturer(f, "accorder-verbe-item");
+
+    // "Solution" with two forms placed: every row shows a form that fits, the wrong rows
+    // painted, and each right row earns its point.
+    ASSERT_TRUE(GlisserDeposer(f.sgVerbAc.Case(0), f.sgTestAc.CaseForme(0)));
+    ASSERT_TRUE(GlisserDeposer(f.sgVerbAc.Case(1), f.sgTestAc.CaseForme(1)));
+    Cliquer(f.btnSolution);
+    const int fausses = f.Exercice()->LignesFausses;
+    EXPECT_GE(fausses, 8);
+    EXPECT_EQ(f.lbNbPoint.get_text(), std::to_string(20 - fausses));
+    EXPECT_TRUE(f.Exercice()->Test->VerifierVerbes()) << TexteMessage;
+    for (int r = 0; r < f.Exercice()->Test->NbItems; ++r) EXPECT_FALSE(f.sgTestAc.Reponse(r).empty()) << r;
+    EXPECT_TRUE(f.sgTestAc.LigneEnErreur(9));
+    EXPECT_EQ(f.btnCorrection.get_label(), "A_utre");
+    Capturer(f, "accorder-verbe-solution");
   });
 }
 
@@ -101,6 +118,14 @@ TEST_F(Accorder, PronomsTapes) {
     EXPECT_EQ(f.TexteLigneStatut(), "Complétez avec les pronoms disjoints qui conviennent.");
     EXPECT_FALSE(f.sgVerbAc.get_visible());
     EXPECT_EQ(f.sgTestAc.Fin(0), "qui " + ItemsAccord[0].Forme + "....");
+
+    // "Aide": the persons of the disjoint pronouns, then the option of the round.
+    Cliquer(f.btnHelp);
+    const std::string aide = Message();
+    EXPECT_TRUE(aide.starts_with("Correspondance entre les personnes et les pronoms disjoints\n")) << aide;
+    EXPECT_TRUE(aide.ends_with("\nVous avez choisi toutes les personnes avec ou sans combinaison des pronoms."))
+        << aide;
+    CapturerMessage(f, aide, "accorder-aide", messages_);
 
     // A right pronoun in every row, but a capital in row 2's.
     std::string juste;
@@ -125,6 +150,7 @@ TEST_F(Accorder, PronomsTapes) {
     EXPECT_EQ(f.lbNbPoint.get_text(), "0");
 
     // The capital made small: the row is painted normally as soon as it is edited.
+    CapturerMessage(f, "Ce n'est pas un pronom disjoint.", "accorder-pronom-erreur", messages_);
     Touche(f, GDK_Home);
     Touche(f, GDK_Delete);
     EXPECT_FALSE(f.sgTestAc.LigneEnErreur(2));
@@ -137,12 +163,25 @@ TEST_F(Accorder, PronomsTapes) {
     EXPECT_EQ(Message(), "Tout est juste");
     EXPECT_EQ(f.lbNbPoint.get_text(), std::to_string(n));
     EXPECT_EQ(f.btnCorrection.get_label(), "A_utre");
-    EXPECT_FALSE(f.sgTestAc.SaisiePronom(0).get_sensitive());
+    EXPECT_FALSE(f.sgTestAc.SaisiePronom(0).get_editable());
 
     Cliquer(f.btnCorrection);
     EXPECT_EQ(f.lbNbTest.get_text(), "2");
     EXPECT_EQ(f.sgTestAc.Reponse(0), "");
-    EXPECT_TRUE(f.sgTestAc.SaisiePronom(0).get_sensitive());
+    EXPECT_TRUE(f.sgTestAc.SaisiePronom(0).get_editable());
+    Capturer(f, "accorder-pronom-item");
+
+    // "Solution" with one pronoun typed: the other rows get pronouns that fit.
+    Taper(f, 0, "eux");
+    Cliquer(f.btnSolution);
+    const int m = f.Exercice()->Test->NbItems;
+    EXPECT_EQ(f.lbNbPoint.get_text(), std::to_string(n + m - f.Exercice()->LignesFausses));
+    EXPECT_TRUE(f.Exercice()->Test->VerifierPronoms()) << TexteMessage;
+    for (int r = 1; r < m; ++r) {
+      EXPECT_FALSE(f.sgTestAc.Reponse(r).empty()) << r;
+      EXPECT_TRUE(f.sgTestAc.LigneEnErreur(r)) << r;
+    }
+    Capturer(f, "accorder-pronom-solution");
   });
 }
 

@@ -43,6 +43,7 @@ TEST_F(Classer, UnItemDeBoutEnBout) {
     const std::vector<TVerbeClasse> verbes = f.Exercice()->Listes[0];
     ASSERT_EQ(verbes.size(), 10u);
     EXPECT_EQ(f.Liste(0).Lignes()[0], verbes[0].Verbe.Infinitif);
+    Capturer(f, "classer-item");
 
     Cliquer(f.btnCorrection);
     EXPECT_EQ(Message(), "Il reste dix verbes à classer.");
@@ -64,6 +65,7 @@ TEST_F(Classer, UnItemDeBoutEnBout) {
     EXPECT_EQ(Message(), "Il y a une erreur.");
     EXPECT_EQ(f.Liste(groupeFaux).Lignes()[0], verbes[0].Verbe.Infinitif + ".");  // dropped first
     EXPECT_EQ(f.btnCorrection.get_label(), "_Corriger");
+    CapturerMessage(f, "Il y a une erreur.", "classer-erreur", messages_);
 
     // The marked verb to its group: the mark goes.
     const std::vector<std::string> lignes = f.Liste(groupeFaux).Lignes();
@@ -99,6 +101,7 @@ TEST_F(Classer, LaSolutionCompteLesVerbesBienPlaces) {
     EXPECT_EQ(Message(), "Il y a trois erreurs.");
     Cliquer(f.btnSolution);
     EXPECT_EQ(f.lbNbPoint.get_text(), "7");
+    Capturer(f, "classer-solution");
     for (int k = 1; k < NbListesClasser; ++k)
       for (const TVerbeClasse& v : f.Exercice()->Listes[static_cast<std::size_t>(k)]) {
         EXPECT_EQ(v.Groupe(), k) << v.Verbe.Infinitif;

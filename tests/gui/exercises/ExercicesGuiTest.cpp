@@ -68,54 +68,8 @@ class Exercices : public TProgrammeGui {
     return texte;
   }
 
-  // With TARNEL_CAPTURES set: the message shown again in the program's own box, and the window
-  // saved with the box over it, where the box stands on the screen.
   void CapturerMessage(Gtk::Window& f, const std::string& texte, const std::string& nom) {
-    const char* dossier = std::getenv("TARNEL_CAPTURES");
-    if (!dossier) return;
-    SubstituerBoiteMessage({});
-    Glib::signal_timeout().connect_once(
-        [&f, nom, dossier] {
-          TFenetre* boite = FenetreModaleCourante();
-          if (!boite) return;
-          struct TFermeture {
-            TFenetre* Boite;
-            ~TFermeture() { Boite->Fermer(mrOk); }
-          } fermeture{boite};
-          Capturer(*boite, nom + "-message");  // waits until the box is drawn
-          auto image = [](Gtk::Window& w) {
-            int largeur = 0, hauteur = 0;
-            w.get_window()->get_size(largeur, hauteur);
-            return Gdk::Pixbuf::create(Glib::RefPtr<Gdk::Drawable>(w.get_window()), 0, 0, largeur, hauteur);
-          };
-          const Glib::RefPtr<Gdk::Pixbuf> fond = image(f), message = image(*boite);
-          int fx = 0, fy = 0, bx = 0, by = 0;
-          f.get_window()->get_origin(fx, fy);
-          boite->get_window()->get_origin(bx, by);
-          const int x = std::max(0, bx - fx), y = std::max(0, by - fy);
-          const int largeur = std::min(message->get_width(), fond->get_width() - x);
-          const int hauteur = std::min(message->get_height(), fond->get_height() - y);
-          if (largeur <= 0 || hauteur <= 0) return;
-          // A dark edge where a window manager would draw the box's frame.
-          const int bord = 2;
-          if (x >= bord && y >= bord && x + largeur + bord <= fond->get_width() &&
-              y + hauteur + bord <= fond->get_height()) {
-            const Glib::RefPtr<Gdk::Pixbuf> cadre =
-                Gdk::Pixbuf::create(Gdk::COLORSPACE_RGB, false, 8, largeur + 2 * bord, hauteur + 2 * bord);
-            cadre->fill(0x404040ff);
-            cadre->copy_area(0, 0, cadre->get_width(), cadre->get_height(), fond, x - bord, y - bord);
-          }
-          message->copy_area(0, 0, largeur, hauteur, fond, x, y);
-          fond->save(std::string(dossier) + "/" + nom + ".png", "png");
-        },
-        300);
-    BoiteMessage(texte, mtInformation, mbOK);
-    f.present();  // the window takes the keyboard back, as the closing box gives it
-    Attendre([&] { return gtk_window_has_toplevel_focus(f.gobj()) != FALSE; });
-    SubstituerBoiteMessage([this](const TMessageVu& m) {
-      messages_.Liste.push_back(m);
-      return messages_.Reponse;
-    });
+    ::CapturerMessage(f, texte, nom, messages_);
   }
 
   std::array<TParamTest, 2> sauvegarde_;

@@ -93,3 +93,7 @@ std::vector<TFenetreX> FenetresX();
 // Saves a PNG of the window in $TARNEL_CAPTURES when that variable is set, once the X
 // server has drawn it.
 void Capturer(Gtk::Window& fenetre, const std::string& nom);
+// With TARNEL_CAPTURES set: the message shown again in the program's own box, and the window
+// saved with the box over it, where the box stands on the screen; `messages` records the
+// later messages again.
+void CapturerMessage(Gtk::Window& fenetre, const std::string& texte, const std::string& nom, TMessagesVus& messages);
