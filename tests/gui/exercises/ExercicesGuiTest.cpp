@@ -440,23 +440,59 @@ TEST_F(Exercices, CtrlQDansUnExerciceTermineLeProgramme) {
   EXPECT_TRUE(std::filesystem::exists(reglages));
 }
 
-TEST_F(Exercices, LaFenetrePrincipaleSuitLExercice) {
+std::pair<int, int> Position(Gtk::Window& w) {
+  std::pair<int, int> p;
+  w.get_position(p.first, p.second);
+  return p;
+}
+
+// The main window stays under the exercise window, which keeps its offset from the options
+// window.
+TEST_F(Exercices, LesFenetresSuiventLeursDeplacements) {
   principale_->move(100, 80);
-  Attendre([&] {
-    int x = 0, y = 0;
-    principale_->get_position(x, y);
-    return x == 100 && y == 80;
-  });
+  Attendre([&] { return Position(*principale_) == std::pair{100, 80}; });
   DansLeConjuguer([&](TFrmTestCn& f) {
-    auto position = [](Gtk::Window& w) {
-      std::pair<int, int> p;
-      w.get_position(p.first, p.second);
-      return p;
-    };
-    EXPECT_TRUE(Attendre([&] { return position(f) == std::pair{100, 80}; }));
+    EXPECT_TRUE(Attendre([&] { return Position(f) == std::pair{100, 80}; }));
     f.move(40, 30);
-    EXPECT_TRUE(Attendre([&] { return position(*principale_) == std::pair{40, 30}; }));
+    EXPECT_TRUE(Attendre([&] { return Position(*principale_) == std::pair{40, 30}; }));
+    DansLesOptions(f, [&](TFrmOptionTest& o) {
+      ASSERT_TRUE(Attendre([&] { return Position(o).first > 0; }));
+      const std::pair<int, int> depart = Position(o);
+      o.move(depart.first + 50, depart.second + 20);
+      EXPECT_TRUE(Attendre([&] { return Position(f) == std::pair{90, 50}; }));
+      EXPECT_TRUE(Attendre([&] { return Position(*principale_) == std::pair{90, 50}; }));
+    });
   });
+}
+
+// A change of the options is kept in the settings file when its switch says so, and the
+// defaults come back otherwise.
+TEST_F(Exercices, LeReglageGardeOuRemetLesOptions) {
+  for (bool garder : {true, false}) {
+    ParamGeneral.EnregistrerTestCn = garder;
+    ParamTestConjuguer.PersonnesTest = ToutesLesPersonnes;  // as the former round may have kept it
+    DansLeConjuguer([&](TFrmTestCn& f) {
+      DansLesOptions(f, [&](TFrmOptionTest& o) {
+        Touche(o, GDK_p, GDK_MOD1_MASK);
+        Touche(o, GDK_p, GDK_MOD1_MASK);  // the page's check passes on the way
+        ASSERT_EQ(o.pgcOption.get_current_page(), poPersonne);
+        Cliquer(o.ChkPer[pJe]);
+        Cliquer(o.btnValidate);
+      });
+      EXPECT_EQ(ParamTestConjuguer.PersonnesTest, ToutesLesPersonnes & ~(1u << pJe));
+      Touche(f, GDK_q, GDK_CONTROL_MASK);
+    });
+    ASSERT_FALSE(principale_->get_visible());
+    ParamTestConjuguer = ParamTestParDefaut(otId);
+    fenetres_.reset();
+    fenetres_.emplace(dossier_.Chemin());
+    principale_ = fenetres_->Principale.get();
+    principale_->show();
+    Traiter();
+    EXPECT_EQ(ParamTestConjuguer.PersonnesTest, garder ? ToutesLesPersonnes & ~(1u << pJe) : ToutesLesPersonnes)
+        << garder;
+    EXPECT_EQ(ParamTestConjuguer.TypeTest, otCn);
+  }
 }
 
 }  // namespace
