@@ -256,12 +256,18 @@ void TFrmOptionTest::Peindre() {
   (e.UneSeulePersonne ? RdPerOne : RdPerAll).set_active(true);
   if (e.PronomDisjoint >= 0 && e.PronomDisjoint < static_cast<int>(RdPronom.size()))
     RdPronom[static_cast<std::size_t>(e.PronomDisjoint)].set_active(true);
-  // The list follows the state's rows; a check box click only changes its own row.
+  // The list follows the state's rows: refilled when they are other models (another tab, a
+  // new count), else only the check boxes change.
   const auto lignes = modeles_->children();
-  if (lignes.size() != e.Lignes.size()) {
+  bool memesModeles = lignes.size() == e.Lignes.size();
+  std::size_t i = 0;
+  for (auto l = lignes.begin(); memesModeles && l != lignes.end(); ++l, ++i)
+    memesModeles = Glib::ustring((*l)[colonnes_.Verbe]).raw() == e.Lignes[i].Verbe &&
+                   Glib::ustring((*l)[colonnes_.Nombre]).raw() == e.Lignes[i].Nombre;
+  if (!memesModeles) {
     RemplirListeModeles();
   } else {
-    std::size_t i = 0;
+    i = 0;
     for (const Gtk::TreeRow& ligne : lignes) ligne[colonnes_.Cochee] = e.Lignes[i++].Cochee;
   }
   peinture_ = false;
@@ -289,7 +295,6 @@ void TFrmOptionTest::PeindreOnglets() {
 
 void TFrmOptionTest::tbcGroupeChange(int onglet) {
   Changer([this, onglet] { etat_->ChoisirOnglet(onglet); });
-  RemplirListeModeles();
 }
 
 void TFrmOptionTest::CocherTout(bool cochee) {
@@ -380,8 +385,8 @@ void TFrmOptionTest::on_show() {
   gbPerSin.show();
   gbPerPlu.show();
   peinture_ = false;
-  Peindre();
   RemplirListeModeles();
+  Peindre();
 
   // Centred on the main window at the size it asks for; the caller keeps its offset from there.
   suivi_.Arreter();

@@ -18,6 +18,7 @@
 #include "gui/exercises/FrmTestIdentifier.h"
 #include "gui/exercises/FrmTestOption.h"
 #include "lexicon/Lexique.h"
+#include "lexicon/ParametresVerbe.h"
 #include "tests/gui/support/Programme.h"
 
 namespace {
@@ -381,6 +382,43 @@ TEST_F(Exercices, LesOptionsChoisiesDecidentDesItems) {
       EXPECT_EQ(f.PnlItem[2].get_text(), "Indicatif");
       EXPECT_EQ(f.PnlItem[3].get_text(), "Futur simple");
     }
+  });
+}
+
+// A frequency list required on the first page narrows the counts and the models offered.
+TEST_F(Exercices, LaFrequenceRestreintLesModeles) {
+  DansLIdentifier([&](TFrmTestId& f) {
+    DansLesOptions(f, [&](TFrmOptionTest& o) {
+      auto lignesAffichees = [&] {
+        std::vector<std::pair<std::string, int>> lignes;
+        for (const Gtk::TreeRow& l : o.lvOptionGrp.get_model()->children()) {
+          Glib::ustring verbe, nombre;
+          l.get_value(1, verbe);
+          l.get_value(3, nombre);
+          lignes.emplace_back(verbe.raw(), std::stoi(nombre.raw()));
+        }
+        return lignes;
+      };
+      Touche(o, GDK_g, GDK_MOD1_MASK);
+      Touche(o, GDK_3, GDK_MOD1_MASK);
+      const auto avant = lignesAffichees();
+      Touche(o, GDK_f, GDK_MOD1_MASK);
+      Cliquer(o.chkFreq[2]);  // greyed, then checked: Dubois-Buyse required
+      Touche(o, GDK_g, GDK_MOD1_MASK);
+      EXPECT_TRUE(o.tbcGroupe[0].get_active());  // back on the first tab
+      Touche(o, GDK_3, GDK_MOD1_MASK);
+      const auto apres = lignesAffichees();
+      EXPECT_LT(apres.size(), avant.size());
+      for (const auto& [verbe, nombre] : apres) {
+        EXPECT_GT(nombre, 0) << verbe;
+        const auto ancienne = std::find_if(avant.begin(), avant.end(), [&](const auto& l) { return l.first == verbe; });
+        ASSERT_NE(ancienne, avant.end()) << verbe;
+        EXPECT_LE(nombre, ancienne->second) << verbe;
+      }
+      Cliquer(o.btnValidate);
+    });
+    EXPECT_EQ(ParamTestIdentifier.FrequenceRequise, FreqDuboisBuyse);
+    EXPECT_TRUE(ParamTestIdentifier.VerbesModifies);
   });
 }
 
