@@ -415,11 +415,44 @@ TEST_F(Exercices, LaFrequenceRestreintLesModeles) {
         ASSERT_NE(ancienne, avant.end()) << verbe;
         EXPECT_LE(nombre, ancienne->second) << verbe;
       }
+      // This exercise also asks the infinitive and the participle, and one person or all.
+      Touche(o, GDK_m, GDK_MOD1_MASK);
+      EXPECT_TRUE(o.ChkMod[ModeInf].get_visible() && o.ChkMod[ModePar].get_active());
+      Capturer(o, "options-identifier-modes-temps");
+      Touche(o, GDK_p, GDK_MOD1_MASK);
+      EXPECT_TRUE(o.RdPerAll.get_active());
+      EXPECT_FALSE(o.ChkPer[0].get_mapped());
+      Capturer(o, "options-identifier-personne");
       Cliquer(o.btnValidate);
     });
     EXPECT_EQ(ParamTestIdentifier.FrequenceRequise, FreqDuboisBuyse);
     EXPECT_TRUE(ParamTestIdentifier.VerbesModifies);
   });
+}
+
+// F1 asks for the page of the window, or of the options page shown.
+TEST_F(Exercices, F1DemandeLaPageDeLaFenetre) {
+  std::vector<int> contextes;
+  DefinirGestionnaireAide([&](int contexte, bool& parDefaut) {
+    parDefaut = false;
+    contextes.push_back(contexte);
+    return true;
+  });
+  DansLIdentifier([&](TFrmTestId& f) { Touche(f, GDK_F1); });
+  DansLeConjuguer([&](TFrmTestCn& f) {
+    Touche(f, GDK_F1);
+    DansLesOptions(f, [&](TFrmOptionTest& o) {
+      Touche(o, GDK_F1);
+      Touche(o, GDK_g, GDK_MOD1_MASK);
+      Touche(o, GDK_F1);
+      Touche(o, GDK_m, GDK_MOD1_MASK);
+      Touche(o, GDK_F1);
+      Touche(o, GDK_p, GDK_MOD1_MASK);
+      Touche(o, GDK_F1);
+    });
+  });
+  DefinirGestionnaireAide({});
+  EXPECT_EQ(contextes, (std::vector<int>{11, 12, 74, 46, 49, 47}));
 }
 
 // Options that the options window accepts but no verb of the pool satisfies: chaloir alone,
