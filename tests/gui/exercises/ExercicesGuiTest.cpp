@@ -455,6 +455,28 @@ TEST_F(Exercices, F1DemandeLaPageDeLaFenetre) {
   EXPECT_EQ(contextes, (std::vector<int>{11, 12, 74, 46, 49, 47}));
 }
 
+// The tool button shows the special-character bar, whose letters go into the answer at its
+// caret: the infinitive's field in the identify window, wherever the focus is.
+TEST_F(Exercices, BarreDesCaracteresSpeciaux) {
+  DansLeConjuguer([&](TFrmTestCn& f) {
+    ASSERT_FALSE(f.clbSpecialChars->get_visible());
+    Cliquer(*static_cast<Gtk::Button*>(f.tlbbtnSpecialChars.get_child()));
+    ASSERT_TRUE(f.clbSpecialChars->get_visible());
+    Taper(f, "nous plaons");
+    for (int i = 0; i < 3; ++i) Touche(f, GDK_Left);
+    Cliquer(*static_cast<Gtk::Button*>(f.clbSpecialChars->Bouton(11).get_child()));  // ç
+    EXPECT_EQ(f.EdFlechir.get_text(), "nous plaçons");
+    Capturer(f, "conjuguer-caracteres");
+  });
+  DansLIdentifier([&](TFrmTestId& f) {
+    Cliquer(*static_cast<Gtk::Button*>(f.tlbbtnSpecialChars.get_child()));
+    f.cbTemps.get_entry()->grab_focus();
+    Cliquer(*static_cast<Gtk::Button*>(f.clbSpecialChars->Bouton(1).get_child()));  // é
+    EXPECT_EQ(f.EdInfinitif.get_text(), "é");
+    EXPECT_EQ(f.cbTemps.get_entry()->get_text(), "");
+  });
+}
+
 // Options that the options window accepts but no verb of the pool satisfies: chaloir alone,
 // an impersonal verb, for the identify exercise.
 TEST_F(Exercices, OptionsSansVerbe) {
