@@ -12,6 +12,7 @@
 #include "base/Orthographe.h"
 #include "base/Texte.h"
 #include "exercises/OptionsExercice.h"
+#include "exercises/TirageVerbes.h"
 #include "gui/app/Dessins.h"
 #include "gui/app/FrmAPropos.h"
 #include "gui/app/FrmDlgPref.h"
@@ -175,6 +176,7 @@ void TFrmTarnel::Creer() {
 
 TFrmTarnel::~TFrmTarnel() {
   Timer1.disconnect();
+  LibererTirage();
   ListeVerbes.Vider();
   Desinscrire();
 }

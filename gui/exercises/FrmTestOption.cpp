@@ -37,8 +37,7 @@ Gtk::Frame& Groupe(Gtk::Frame& cadre, const std::string& titre, std::initializer
   colonne.set_border_width(6);
   for (Gtk::Widget* c : controles) colonne.pack_start(*c, Gtk::PACK_SHRINK);
   cadre.add(colonne);
-  if (!controles.size()) return cadre;
-  legende.set_mnemonic_widget(**controles.begin());
+  legende.set_mnemonic_widget(**controles.begin());  // every group has controls
   return cadre;
 }
 
@@ -52,7 +51,7 @@ TFrmOptionTest::TFrmOptionTest() {
   pages_ = {&ConstruireFrequence(), &ConstruireGroupes(), &ConstruireModesTemps(), &ConstruirePersonnes()};
   for (std::size_t p = 0; p < pages_.size(); ++p) {
     Gtk::Label& onglet = *Gtk::manage(new Gtk::Label(TitresPages[p], true));
-    static_cast<Gtk::Container*>(pages_[p])->set_border_width(10);
+    pages_[p]->set_border_width(10);
     pgcOption.append_page(*pages_[p], onglet);
   }
   // A page is left only when its check passes: the switch stops before it happens.
@@ -77,7 +76,7 @@ TFrmOptionTest::TFrmOptionTest() {
 
 TFrmOptionTest::~TFrmOptionTest() = default;
 
-Gtk::Widget& TFrmOptionTest::ConstruireFrequence() {
+Gtk::Container& TFrmOptionTest::ConstruireFrequence() {
   for (std::size_t l = 0; l < chkFreq.size(); ++l) {
     chkFreq[l].set_label(TexteAffiche(LibellesFrequences[l]));
     chkFreq[l].signal_clicked().connect([this, l] {
@@ -93,7 +92,7 @@ Gtk::Widget& TFrmOptionTest::ConstruireFrequence() {
   return page;
 }
 
-Gtk::Widget& TFrmOptionTest::ConstruireGroupes() {
+Gtk::Container& TFrmOptionTest::ConstruireGroupes() {
   Gtk::HBox& onglets = *Gtk::manage(new Gtk::HBox(false, 4));
   Gtk::RadioButtonGroup groupe = tbcGroupe[0].get_group();
   for (int o = 0; o < 3; ++o) {
@@ -158,7 +157,7 @@ Gtk::Widget& TFrmOptionTest::ConstruireGroupes() {
   return page;
 }
 
-Gtk::Widget& TFrmOptionTest::ConstruireModesTemps() {
+Gtk::Container& TFrmOptionTest::ConstruireModesTemps() {
   auto legender = [](auto& cases, const auto& legendes) {
     for (std::size_t i = 0; i < cases.size(); ++i) cases[i].set_label(LibelleAffiche(legendes[i]));
   };
@@ -193,7 +192,7 @@ Gtk::Widget& TFrmOptionTest::ConstruireModesTemps() {
   return haut;
 }
 
-Gtk::Widget& TFrmOptionTest::ConstruirePersonnes() {
+Gtk::Container& TFrmOptionTest::ConstruirePersonnes() {
   RdPerAll.set_label("Toutes");
   RdPerOne.set_label("Une seule");
   Gtk::RadioButtonGroup unes = RdPerAll.get_group();
@@ -215,18 +214,23 @@ Gtk::Widget& TFrmOptionTest::ConstruirePersonnes() {
   // The three controls share the page; only the exercise's own shows.
   Gtk::VBox& page = *Gtk::manage(new Gtk::VBox(false, 10));
   page.pack_start(Groupe(gbPersonne, "Personnes", {&RdPerAll, &RdPerOne}), Gtk::PACK_SHRINK);
-  Gtk::HBox& cases = *Gtk::manage(new Gtk::HBox(true, 10));
-  cases.pack_start(Groupe(gbPerSin, "Singulier", {&ChkPer[0], &ChkPer[1], &ChkPer[2]}), Gtk::PACK_EXPAND_WIDGET);
-  cases.pack_start(Groupe(gbPerPlu, "Pluriel", {&ChkPer[3], &ChkPer[4], &ChkPer[5]}), Gtk::PACK_EXPAND_WIDGET);
-  page.pack_start(cases, Gtk::PACK_SHRINK);
+  casesPersonnes_.set_homogeneous(true);
+  casesPersonnes_.set_spacing(10);
+  casesPersonnes_.pack_start(Groupe(gbPerSin, "Singulier", {&ChkPer[0], &ChkPer[1], &ChkPer[2]}),
+                             Gtk::PACK_EXPAND_WIDGET);
+  casesPersonnes_.pack_start(Groupe(gbPerPlu, "Pluriel", {&ChkPer[3], &ChkPer[4], &ChkPer[5]}),
+                             Gtk::PACK_EXPAND_WIDGET);
+  page.pack_start(casesPersonnes_, Gtk::PACK_SHRINK);
   page.pack_start(
       Groupe(rdgPronomDisjoint, "Choisir une option",
              {&RdPronom[0], &RdPronom[1], &RdPronom[2], &RdPronom[3], &RdPronom[4], &RdPronom[5], &RdPronom[6]}),
       Gtk::PACK_SHRINK);
-  for (Gtk::Widget* w : {static_cast<Gtk::Widget*>(&gbPersonne), static_cast<Gtk::Widget*>(&cases),
-                         static_cast<Gtk::Widget*>(&rdgPronomDisjoint)})
-    w->set_no_show_all(true);
+  for (Gtk::Container* c : PersonnesParControle()) c->set_no_show_all(true);
   return page;
+}
+
+std::array<Gtk::Container*, 3> TFrmOptionTest::PersonnesParControle() {
+  return {&gbPersonne, &casesPersonnes_, &rdgPronomDisjoint};
 }
 
 void TFrmOptionTest::Changer(const std::function<void()>& action) {
@@ -256,12 +260,18 @@ void TFrmOptionTest::Peindre() {
   (e.UneSeulePersonne ? RdPerOne : RdPerAll).set_active(true);
   if (e.PronomDisjoint >= 0 && e.PronomDisjoint < static_cast<int>(RdPronom.size()))
     RdPronom[static_cast<std::size_t>(e.PronomDisjoint)].set_active(true);
-  // The list follows the state's rows; a check box click only changes its own row.
+  // The list follows the state's rows: refilled when they are other models (another tab, a
+  // new count), else only the check boxes change.
   const auto lignes = modeles_->children();
-  if (lignes.size() != e.Lignes.size()) {
+  bool memesModeles = lignes.size() == e.Lignes.size();
+  std::size_t i = 0;
+  for (auto l = lignes.begin(); memesModeles && l != lignes.end(); ++l, ++i)
+    memesModeles = Glib::ustring((*l)[colonnes_.Verbe]).raw() == e.Lignes[i].Verbe &&
+                   Glib::ustring((*l)[colonnes_.Nombre]).raw() == e.Lignes[i].Nombre;
+  if (!memesModeles) {
     RemplirListeModeles();
   } else {
-    std::size_t i = 0;
+    i = 0;
     for (const Gtk::TreeRow& ligne : lignes) ligne[colonnes_.Cochee] = e.Lignes[i++].Cochee;
   }
   peinture_ = false;
@@ -289,7 +299,6 @@ void TFrmOptionTest::PeindreOnglets() {
 
 void TFrmOptionTest::tbcGroupeChange(int onglet) {
   Changer([this, onglet] { etat_->ChoisirOnglet(onglet); });
-  RemplirListeModeles();
 }
 
 void TFrmOptionTest::CocherTout(bool cochee) {
@@ -373,15 +382,14 @@ void TFrmOptionTest::on_show() {
   pages_[poModeTemps]->set_visible(etat_->PagesModeTempsPersonne);
   pages_[poPersonne]->set_visible(etat_->PagesModeTempsPersonne);
   pgcOption.set_current_page(poFrequence);
-  gbPersonne.set_visible(etat_->ControlePersonnes == cpUneOuToutes);
-  gbPerSin.get_parent()->set_visible(etat_->ControlePersonnes == cpCases);
-  rdgPronomDisjoint.set_visible(etat_->ControlePersonnes == cpPronoms);
-  for (Gtk::Frame* f : {&gbPersonne, &gbPerSin, &gbPerPlu, &rdgPronomDisjoint}) f->show_all_children();
-  gbPerSin.show();
-  gbPerPlu.show();
+  for (int c = cpUneOuToutes; c <= cpPronoms; ++c) {
+    Gtk::Container& controle = *PersonnesParControle()[static_cast<std::size_t>(c - cpUneOuToutes)];
+    controle.set_visible(etat_->ControlePersonnes == c);
+    controle.show_all_children();
+  }
   peinture_ = false;
-  Peindre();
   RemplirListeModeles();
+  Peindre();
 
   // Centred on the main window at the size it asks for; the caller keeps its offset from there.
   suivi_.Arreter();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,13 +71,15 @@ class TFrmOptionTest : public TFenetre {
     Gtk::TreeModelColumn<Glib::ustring> Verbe, Caracteristiques, Nombre;
   };
 
-  Gtk::Widget& ConstruireFrequence();
-  Gtk::Widget& ConstruireGroupes();
-  Gtk::Widget& ConstruireModesTemps();
-  Gtk::Widget& ConstruirePersonnes();
+  Gtk::Container& ConstruireFrequence();
+  Gtk::Container& ConstruireGroupes();
+  Gtk::Container& ConstruireModesTemps();
+  Gtk::Container& ConstruirePersonnes();
 
   // Every control from the state, without running the handlers.
   void Peindre();
+  // The person controls of cpUneOuToutes, cpCases and cpPronoms: the page shows one of them.
+  std::array<Gtk::Container*, 3> PersonnesParControle();
   void RemplirListeModeles();
   void PeindreOnglets();
   void Changer(const std::function<void()>& action);
@@ -90,7 +93,8 @@ class TFrmOptionTest : public TFenetre {
   bool peinture_ = false;
   TColonnes colonnes_;
   Glib::RefPtr<Gtk::ListStore> modeles_;
-  std::array<Gtk::Widget*, 4> pages_{};
+  std::array<Gtk::Container*, 4> pages_{};
+  Gtk::HBox casesPersonnes_;  // gbPerSin and gbPerPlu
   Gtk::VBox disposition_;
   TSuiviDeplacements suivi_;
 };

@@ -18,6 +18,7 @@
 #include "gui/exercises/FrmTestIdentifier.h"
 #include "gui/exercises/FrmTestOption.h"
 #include "lexicon/Lexique.h"
+#include "lexicon/ParametresVerbe.h"
 #include "tests/gui/support/Programme.h"
 
 namespace {
@@ -338,6 +339,98 @@ TEST_F(Exercices, LesOptionsChoisiesDecidentDesItems) {
   });
 }
 
+// A frequency list required on the first page narrows the counts and the models offered.
+TEST_F(Exercices, LaFrequenceRestreintLesModeles) {
+  DansLIdentifier([&](TFrmTestId& f) {
+    DansLesOptions(f, [&](TFrmOptionTest& o) {
+      auto lignesAffichees = [&] {
+        std::vector<std::pair<std::string, int>> lignes;
+        for (const Gtk::TreeRow& l : o.lvOptionGrp.get_model()->children()) {
+          Glib::ustring verbe, nombre;
+          l.get_value(1, verbe);
+          l.get_value(3, nombre);
+          lignes.emplace_back(verbe.raw(), std::stoi(nombre.raw()));
+        }
+        return lignes;
+      };
+      Touche(o, GDK_g, GDK_MOD1_MASK);
+      Touche(o, GDK_3, GDK_MOD1_MASK);
+      const auto avant = lignesAffichees();
+      Touche(o, GDK_f, GDK_MOD1_MASK);
+      Cliquer(o.chkFreq[2]);  // greyed, then checked: Dubois-Buyse required
+      Touche(o, GDK_g, GDK_MOD1_MASK);
+      EXPECT_TRUE(o.tbcGroupe[0].get_active());  // back on the first tab
+      Touche(o, GDK_3, GDK_MOD1_MASK);
+      const auto apres = lignesAffichees();
+      EXPECT_LT(apres.size(), avant.size());
+      for (const auto& [verbe, nombre] : apres) {
+        EXPECT_GT(nombre, 0) << verbe;
+        const auto ancienne = std::find_if(avant.begin(), avant.end(), [&](const auto& l) { return l.first == verbe; });
+        ASSERT_NE(ancienne, avant.end()) << verbe;
+        EXPECT_LE(nombre, ancienne->second) << verbe;
+      }
+      // This exercise also asks the infinitive and the participle, and one person or all.
+      Touche(o, GDK_m, GDK_MOD1_MASK);
+      EXPECT_TRUE(o.ChkMod[ModeInf].get_visible() && o.ChkMod[ModePar].get_active());
+      Capturer(o, "options-identifier-modes-temps");
+      Touche(o, GDK_p, GDK_MOD1_MASK);
+      EXPECT_TRUE(o.RdPerAll.get_active());
+      EXPECT_FALSE(o.ChkPer[0].get_mapped());
+      Capturer(o, "options-identifier-personne");
+      Cliquer(o.btnValidate);
+    });
+    EXPECT_EQ(ParamTestIdentifier.FrequenceRequise, FreqDuboisBuyse);
+    EXPECT_TRUE(ParamTestIdentifier.VerbesModifies);
+  });
+}
+
+// F1 asks for the page of the window, or of the options page shown.
+TEST_F(Exercices, F1DemandeLaPageDeLaFenetre) {
+  std::vector<int> contextes;
+  DefinirGestionnaireAide([&](int contexte, bool& parDefaut) {
+    parDefaut = false;
+    contextes.push_back(contexte);
+    return true;
+  });
+  DansLIdentifier([&](TFrmTestId& f) { Touche(f, GDK_F1); });
+  DansLeConjuguer([&](TFrmTestCn& f) {
+    Touche(f, GDK_F1);
+    DansLesOptions(f, [&](TFrmOptionTest& o) {
+      Touche(o, GDK_F1);
+      Touche(o, GDK_g, GDK_MOD1_MASK);
+      Touche(o, GDK_F1);
+      Touche(o, GDK_m, GDK_MOD1_MASK);
+      Touche(o, GDK_F1);
+      Touche(o, GDK_p, GDK_MOD1_MASK);
+      Touche(o, GDK_F1);
+    });
+  });
+  DefinirGestionnaireAide({});
+  EXPECT_EQ(contextes, (std::vector<int>{11, 12, 74, 46, 49, 47}));
+}
+
+// The tool button shows the special-character bar, whose letters go into the answer at its
+// caret: the infinitive's field in the identify window, wherever the focus is.
+TEST_F(Exercices, BarreDesCaracteresSpeciaux) {
+  DansLeConjuguer([&](TFrmTestCn& f) {
+    ASSERT_FALSE(f.clbSpecialChars->get_visible());
+    Cliquer(*static_cast<Gtk::Button*>(f.tlbbtnSpecialChars.get_child()));
+    ASSERT_TRUE(f.clbSpecialChars->get_visible());
+    Taper(f, "nous plaons");
+    for (int i = 0; i < 3; ++i) Touche(f, GDK_Left);
+    Cliquer(*static_cast<Gtk::Button*>(f.clbSpecialChars->Bouton(11).get_child()));  // ç
+    EXPECT_EQ(f.EdFlechir.get_text(), "nous plaçons");
+    Capturer(f, "conjuguer-caracteres");
+  });
+  DansLIdentifier([&](TFrmTestId& f) {
+    Cliquer(*static_cast<Gtk::Button*>(f.tlbbtnSpecialChars.get_child()));
+    f.cbTemps.get_entry()->grab_focus();
+    Cliquer(*static_cast<Gtk::Button*>(f.clbSpecialChars->Bouton(1).get_child()));  // é
+    EXPECT_EQ(f.EdInfinitif.get_text(), "é");
+    EXPECT_EQ(f.cbTemps.get_entry()->get_text(), "");
+  });
+}
+
 // Options that the options window accepts but no verb of the pool satisfies: chaloir alone,
 // an impersonal verb, for the identify exercise.
 TEST_F(Exercices, OptionsSansVerbe) {
@@ -394,23 +487,59 @@ TEST_F(Exercices, CtrlQDansUnExerciceTermineLeProgramme) {
   EXPECT_TRUE(std::filesystem::exists(reglages));
 }
 
-TEST_F(Exercices, LaFenetrePrincipaleSuitLExercice) {
+std::pair<int, int> Position(Gtk::Window& w) {
+  std::pair<int, int> p;
+  w.get_position(p.first, p.second);
+  return p;
+}
+
+// The main window stays under the exercise window, which keeps its offset from the options
+// window.
+TEST_F(Exercices, LesFenetresSuiventLeursDeplacements) {
   principale_->move(100, 80);
-  Attendre([&] {
-    int x = 0, y = 0;
-    principale_->get_position(x, y);
-    return x == 100 && y == 80;
-  });
+  Attendre([&] { return Position(*principale_) == std::pair{100, 80}; });
   DansLeConjuguer([&](TFrmTestCn& f) {
-    auto position = [](Gtk::Window& w) {
-      std::pair<int, int> p;
-      w.get_position(p.first, p.second);
-      return p;
-    };
-    EXPECT_TRUE(Attendre([&] { return position(f) == std::pair{100, 80}; }));
+    EXPECT_TRUE(Attendre([&] { return Position(f) == std::pair{100, 80}; }));
     f.move(40, 30);
-    EXPECT_TRUE(Attendre([&] { return position(*principale_) == std::pair{40, 30}; }));
+    EXPECT_TRUE(Attendre([&] { return Position(*principale_) == std::pair{40, 30}; }));
+    DansLesOptions(f, [&](TFrmOptionTest& o) {
+      ASSERT_TRUE(Attendre([&] { return Position(o).first > 0; }));
+      const std::pair<int, int> depart = Position(o);
+      o.move(depart.first + 50, depart.second + 20);
+      EXPECT_TRUE(Attendre([&] { return Position(f) == std::pair{90, 50}; }));
+      EXPECT_TRUE(Attendre([&] { return Position(*principale_) == std::pair{90, 50}; }));
+    });
   });
+}
+
+// A change of the options is kept in the settings file when its switch says so, and the
+// defaults come back otherwise.
+TEST_F(Exercices, LeReglageGardeOuRemetLesOptions) {
+  for (bool garder : {true, false}) {
+    ParamGeneral.EnregistrerTestCn = garder;
+    ParamTestConjuguer.PersonnesTest = ToutesLesPersonnes;  // as the former round may have kept it
+    DansLeConjuguer([&](TFrmTestCn& f) {
+      DansLesOptions(f, [&](TFrmOptionTest& o) {
+        Touche(o, GDK_p, GDK_MOD1_MASK);
+        Touche(o, GDK_p, GDK_MOD1_MASK);  // the page's check passes on the way
+        ASSERT_EQ(o.pgcOption.get_current_page(), poPersonne);
+        Cliquer(o.ChkPer[pJe]);
+        Cliquer(o.btnValidate);
+      });
+      EXPECT_EQ(ParamTestConjuguer.PersonnesTest, ToutesLesPersonnes & ~(1u << pJe));
+      Touche(f, GDK_q, GDK_CONTROL_MASK);
+    });
+    ASSERT_FALSE(principale_->get_visible());
+    ParamTestConjuguer = ParamTestParDefaut(otId);
+    fenetres_.reset();
+    fenetres_.emplace(dossier_.Chemin());
+    principale_ = fenetres_->Principale.get();
+    principale_->show();
+    Traiter();
+    EXPECT_EQ(ParamTestConjuguer.PersonnesTest, garder ? ToutesLesPersonnes & ~(1u << pJe) : ToutesLesPersonnes)
+        << garder;
+    EXPECT_EQ(ParamTestConjuguer.TypeTest, otCn);
+  }
 }
 
 }  // namespace
