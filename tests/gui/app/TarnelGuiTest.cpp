@@ -153,7 +153,7 @@ TEST_F(TarnelGui, MenuLegendesRaccourcisEtIndices) {
     const char* Indice;
     bool Actif;
   };
-  // Items whose window is not part of the program yet are greyed out.
+  // Every item leads to its window.
   const TArticle articles[] = {
       {"mmTarnel", "_Tarnel", "Ctrl+V", "", true},
       {"mmiConsulter", "C_onsulter", "Ctrl+O", "Consulter et conjuguer", true},
@@ -161,13 +161,13 @@ TEST_F(TarnelGui, MenuLegendesRaccourcisEtIndices) {
       {"mmiPreference", "_Préférences", "Ctrl+P", "Définir les préférences", true},
       {"mmiQuitter", "_Quitter", "Ctrl+Q", "Sortie du logiciel", true},
       {"mmTest", "_Test", "", "", true},
-      {"mmiGrouper", "_Grouper", "Ctrl+G", "Classer des verbes en trois groupes", false},
+      {"mmiGrouper", "_Grouper", "Ctrl+G", "Classer des verbes en trois groupes", true},
       {"mmiIdentifier", "_Identifier", "Ctrl+I",
        "Trouver l'infinitif, le mode, le temps et la personne d'un verbe conjugué", true},
       {"mmiConjuguer", "_Conjuguer", "Ctrl+C", "Conjuguer un verbe selon un mode, un temps et une personne", true},
-      {"mniAccorder", "_Accorder", "", "Accorder le verbe ou bien le ou les pronoms disjoints", false},
-      {"mniAcPronom", "_Pronom", "Ctrl+P", "Accorder le ou les pronoms disjoints avec le verbe", false},
-      {"mniAcVerbe", "_Verbe", "Ctrl+V", "Accorder le verbe avec le ou les pronoms disjoints", false},
+      {"mniAccorder", "_Accorder", "", "Accorder le verbe ou bien le ou les pronoms disjoints", true},
+      {"mniAcPronom", "_Pronom", "Ctrl+P", "Accorder le ou les pronoms disjoints avec le verbe", true},
+      {"mniAcVerbe", "_Verbe", "Ctrl+V", "Accorder le verbe avec le ou les pronoms disjoints", true},
       {"mmAide", "_Aide", "", "", true},
       {"mmiHelpIndex", "_Sommaire", "", "Accéder au sommaire de l'aide", true},
       {"mmiHelpSearch", "_Recherche", "", "Accéder à l'aide par mots-clés", true},
@@ -194,7 +194,7 @@ TEST_F(TarnelGui, CtrlVOuvreLeMenuTarnel) {
   Ouvrir();
   Gtk::Menu& menu = *Principale().Article("mmTarnel").get_submenu();
   Touche(Principale(), GDK_v, GDK_CONTROL_MASK);
-  EXPECT_TRUE(menu.get_visible()) << "the agreement items are greyed out: the menu takes the shortcut";
+  EXPECT_TRUE(menu.get_visible()) << "the menu bar takes the shortcut before the agreement item";
   menu.popdown();
   EXPECT_TRUE(Principale().get_visible());
 }
