@@ -242,24 +242,25 @@ void CapturerMessage(Gtk::Window& f, const std::string& texte, const std::string
           w.get_window()->get_size(largeur, hauteur);
           return Gdk::Pixbuf::create(Glib::RefPtr<Gdk::Drawable>(w.get_window()), 0, 0, largeur, hauteur);
         };
-        const Glib::RefPtr<Gdk::Pixbuf> fond = image(f), message = image(*boite);
+        const Glib::RefPtr<Gdk::Pixbuf> fenetre = image(f), message = image(*boite);
         int fx = 0, fy = 0, bx = 0, by = 0;
         f.get_window()->get_origin(fx, fy);
         boite->get_window()->get_origin(bx, by);
-        const int x = std::max(0, bx - fx), y = std::max(0, by - fy);
-        const int largeur = std::min(message->get_width(), fond->get_width() - x);
-        const int hauteur = std::min(message->get_height(), fond->get_height() - y);
-        if (largeur <= 0 || hauteur <= 0) return;
-        // A dark edge where a window manager would draw the box's frame.
+        // The picture holds the window and the whole box, with a dark edge where a window
+        // manager would draw the box's frame, even where the box overhangs the window.
         const int bord = 2;
-        if (x >= bord && y >= bord && x + largeur + bord <= fond->get_width() &&
-            y + hauteur + bord <= fond->get_height()) {
-          const Glib::RefPtr<Gdk::Pixbuf> cadre =
-              Gdk::Pixbuf::create(Gdk::COLORSPACE_RGB, false, 8, largeur + 2 * bord, hauteur + 2 * bord);
-          cadre->fill(0x404040ff);
-          cadre->copy_area(0, 0, cadre->get_width(), cadre->get_height(), fond, x - bord, y - bord);
-        }
-        message->copy_area(0, 0, largeur, hauteur, fond, x, y);
+        const int gauche = std::min(fx, bx - bord), haut = std::min(fy, by - bord);
+        const int droite = std::max(fx + fenetre->get_width(), bx + message->get_width() + bord);
+        const int bas = std::max(fy + fenetre->get_height(), by + message->get_height() + bord);
+        const Glib::RefPtr<Gdk::Pixbuf> fond =
+            Gdk::Pixbuf::create(Gdk::COLORSPACE_RGB, false, 8, droite - gauche, bas - haut);
+        fond->fill(0xffffffff);
+        fenetre->copy_area(0, 0, fenetre->get_width(), fenetre->get_height(), fond, fx - gauche, fy - haut);
+        const Glib::RefPtr<Gdk::Pixbuf> cadre = Gdk::Pixbuf::create(
+            Gdk::COLORSPACE_RGB, false, 8, message->get_width() + 2 * bord, message->get_height() + 2 * bord);
+        cadre->fill(0x404040ff);
+        cadre->copy_area(0, 0, cadre->get_width(), cadre->get_height(), fond, bx - bord - gauche, by - bord - haut);
+        message->copy_area(0, 0, message->get_width(), message->get_height(), fond, bx - gauche, by - haut);
         fond->save(std::string(dossier) + "/" + nom + ".png", "png");
       },
       300);
