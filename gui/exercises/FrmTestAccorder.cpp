@@ -1,6 +1,8 @@
 // The agreement exercise window TFrmTestAc.
 #include "gui/exercises/FrmTestAccorder.h"
 
+#include <algorithm>
+
 #include "base/Typographie.h"
 #include "exercises/TirageVerbes.h"
 

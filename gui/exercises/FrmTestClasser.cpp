@@ -3,7 +3,9 @@
 
 #include <gdk/gdkkeysyms.h>
 
-#include "base/Typographie.h"
+#include <algorithm>
+
+#include "exercises/TirageVerbes.h"
 
 TFrmTestCl* FrmTestCl = nullptr;
 
@@ -99,11 +101,21 @@ void TFrmTestCl::LibererItem() {
   for (int k = 0; k < NbListesClasser; ++k) Liste(k).Remplir({});
 }
 
-// The unsorted list, its first verb selected, so that Alt+digit works at once.
+// The unsorted list, its first verb selected, so that Alt+digit works at once; once every
+// verb is sorted, the first verb marked wrong.
 void TFrmTestCl::FocaliserReponse() {
-  TListeClasser& nonClasses = Liste(0);
-  if (nonClasses.Selection() < 0) nonClasses.Selectionner(0);
-  nonClasses.Liste.grab_focus();
+  if (!exercice_) return;
+  for (int k = 0; k < NbListesClasser; ++k) {
+    const auto& verbes = exercice_->Listes[static_cast<std::size_t>(k)];
+    const auto marque =
+        std::find_if(verbes.begin(), verbes.end(), [k](const TVerbeClasse& v) { return k == 0 || v.Marque; });
+    if (marque == verbes.end()) continue;
+    TListeClasser& liste = Liste(k);
+    if (k > 0 || liste.Selection() < 0) liste.Selectionner(static_cast<int>(marque - verbes.begin()));
+    liste.Liste.grab_focus();
+    return;
+  }
+  Liste(0).Liste.grab_focus();
 }
 
 void TFrmTestCl::DragDropBox(int cible, int source) {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "exercises/ExerciceAccorder.h"
 #include "gui/exercises/CaseGrille.h"

@@ -4,8 +4,6 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "base/Hasard.h"
 #include "gui/exercises/FrmTestClasser.h"
 #include "tests/gui/support/Glisser.h"
@@ -67,11 +65,8 @@ TEST_F(Classer, UnItemDeBoutEnBout) {
     EXPECT_EQ(f.btnCorrection.get_label(), "_Corriger");
     CapturerMessage(f, "Il y a une erreur.", "classer-erreur", messages_);
 
-    // The marked verb to its group: the mark goes.
-    const std::vector<std::string> lignes = f.Liste(groupeFaux).Lignes();
-    const auto marque = std::find(lignes.begin(), lignes.end(), verbes[0].Verbe.Infinitif + ".");
-    ASSERT_NE(marque, lignes.end());
-    Envoyer(f, groupeFaux, static_cast<int>(marque - lignes.begin()), verbes[0].Groupe());
+    // The marked verb, selected after the check, sent to its group: the mark goes.
+    Touche(f, ToucheListe[static_cast<std::size_t>(verbes[0].Groupe())], GDK_MOD1_MASK);
     EXPECT_EQ(f.Liste(verbes[0].Groupe()).Lignes().back(), verbes[0].Verbe.Infinitif);
 
     Cliquer(f.btnCorrection);
