@@ -434,28 +434,47 @@ TEST_F(Exercices, BarreDesCaracteresSpeciaux) {
 // Options that the options window accepts but no verb of the pool satisfies: chaloir alone,
 // an impersonal verb, for the identify exercise.
 TEST_F(Exercices, OptionsSansVerbe) {
+  const std::string question =
+      "Il n'y a pas de verbes correspondant aux options choisies.\nVoulez-vous modifier les options\u00A0?";
+  auto seulementChaloir = [&](TFrmOptionTest& o) {
+    Touche(o, GDK_g, GDK_MOD1_MASK);
+    for (guint onglet : {GDK_1, GDK_2, GDK_3}) {
+      Touche(o, onglet, GDK_MOD1_MASK);
+      Touche(o, GDK_d, GDK_CONTROL_MASK);
+    }
+    const auto& lignes = o.Etat()->Lignes;
+    const auto chaloir = std::find_if(lignes.begin(), lignes.end(),
+                                      [](const TLigneListeModeles& l) { return l.Donnees.VerbeType == "chaloir"; });
+    ASSERT_NE(chaloir, lignes.end());
+    CliquerLigne(o.lvOptionGrp, static_cast<int>(chaloir - lignes.begin()), 1);
+    Cliquer(o.btnValidate);
+    EXPECT_TRUE(messages_.Liste.empty()) << DernierMessage();
+  };
+  auto premierGroupe = [&](TFrmOptionTest& o) {
+    Touche(o, GDK_g, GDK_MOD1_MASK);
+    Touche(o, GDK_1, GDK_MOD1_MASK);
+    Touche(o, GDK_c, GDK_CONTROL_MASK);
+    Cliquer(o.btnValidate);
+  };
   DansLIdentifier([&](TFrmTestId& f) {
-    DansLesOptions(f, [&](TFrmOptionTest& o) {
-      Touche(o, GDK_g, GDK_MOD1_MASK);
-      for (guint onglet : {GDK_1, GDK_2, GDK_3}) {
-        Touche(o, onglet, GDK_MOD1_MASK);
-        Touche(o, GDK_d, GDK_CONTROL_MASK);
-      }
-      const auto& lignes = o.Etat()->Lignes;
-      const auto chaloir = std::find_if(lignes.begin(), lignes.end(),
-                                        [](const TLigneListeModeles& l) { return l.Donnees.VerbeType == "chaloir"; });
-      ASSERT_NE(chaloir, lignes.end());
-      CliquerLigne(o.lvOptionGrp, static_cast<int>(chaloir - lignes.begin()), 1);
-      Cliquer(o.btnValidate);
-      EXPECT_TRUE(messages_.Liste.empty()) << DernierMessage();
-    });
-    // The item under way stays; the next one finds no verb, and the user keeps his options.
+    // The item under way stays; the next one finds no verb and the user changes the options.
+    DansLesOptions(f, seulementChaloir);
+    messages_.Reponse = mrYes;
+    bool optionsVues = false;
+    QuandOuverte<TFrmOptionTest>(premierGroupe, optionsVues);
+    Cliquer(f.btnSolution);
+    Cliquer(f.btnCorrection);
+    EXPECT_TRUE(optionsVues);
+    EXPECT_EQ(DernierMessage(), question);
+    EXPECT_TRUE(f.ItemEnCours());
+    EXPECT_EQ(f.lbNbTest.get_text(), "2");
+
+    // Now the user keeps options without verbs: no item, nothing to check.
+    DansLesOptions(f, seulementChaloir);
     messages_.Reponse = mrNo;
     Cliquer(f.btnSolution);
     Cliquer(f.btnCorrection);
-    EXPECT_EQ(DernierMessage(),
-              "Il n'y a pas de verbes correspondant aux options choisies.\n"
-              "Voulez-vous modifier les options\u00A0?");
+    EXPECT_EQ(DernierMessage(), question);
     EXPECT_FALSE(f.ItemEnCours());
     EXPECT_EQ(f.TexteLigneStatut(), rsmessnoverbeattendu);
     EXPECT_FALSE(f.btnCorrection.is_sensitive());
@@ -466,15 +485,10 @@ TEST_F(Exercices, OptionsSansVerbe) {
     Capturer(f, "identifier-sans-verbe");
     // Options with verbs bring the items back.
     messages_.Reponse = mrOk;
-    DansLesOptions(f, [&](TFrmOptionTest& o) {
-      Touche(o, GDK_g, GDK_MOD1_MASK);
-      Touche(o, GDK_1, GDK_MOD1_MASK);
-      Touche(o, GDK_c, GDK_CONTROL_MASK);
-      Cliquer(o.btnValidate);
-    });
+    DansLesOptions(f, premierGroupe);
     EXPECT_TRUE(f.ItemEnCours());
     EXPECT_TRUE(f.btnCorrection.is_sensitive());
-    EXPECT_EQ(f.lbNbTest.get_text(), "2");
+    EXPECT_EQ(f.lbNbTest.get_text(), "3");
   });
 }
 
