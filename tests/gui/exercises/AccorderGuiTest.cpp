@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "base/Hasard.h"
+#include "base/Typographie.h"
 #include "exercises/Accord.h"
+#include "exercises/OptionsExercice.h"
 #include "gui/exercises/FrmTestAccorder.h"
 #include "tests/gui/support/Glisser.h"
 #include "tests/gui/support/Gui.h"
@@ -15,6 +17,16 @@ namespace {
 
 class Accorder : public TProgrammeGui {
  protected:
+  void SetUp() override {
+    TProgrammeGui::SetUp();
+    sauvegarde_ = ParamTestAccorder;
+  }
+  void TearDown() override {
+    ParamTestAccorder = sauvegarde_;
+    TProgrammeGui::TearDown();
+  }
+  TParamTest sauvegarde_;
+
   void DansLExercice(const char* article, const std::function<void(TFrmTestAc&)>& etapes) {
     SemerHasard(14);
     Dans<TFrmTestAc>([&] { principale_->Article(article).activate(); }, etapes);
@@ -182,6 +194,21 @@ TEST_F(Accorder, PronomsTapes) {
       EXPECT_TRUE(f.sgTestAc.LigneEnErreur(r)) << r;
     }
     Capturer(f, "accorder-pronom-solution");
+  });
+}
+
+// Options that no verb fits: the question, and without new options no round to answer.
+TEST_F(Accorder, SansVerbeAucunTour) {
+  ParamTestAccorder.FrequenceRequise = ParamTestAccorder.FrequenceExclue = 1;
+  DansLExercice("mniAcVerbe", [&](TFrmTestAc& f) {
+    ASSERT_TRUE(Attendre([&] { return !messages_.Liste.empty(); }));
+    EXPECT_EQ(messages_.Liste[0].Texte, TexteAffiche(rsmessoption));
+    EXPECT_EQ(messages_.Liste[0].Boutons, mbYes | mbNo);
+    EXPECT_FALSE(f.ItemEnCours());
+    EXPECT_FALSE(f.btnCorrection.get_sensitive());
+    EXPECT_FALSE(f.btnSolution.get_sensitive());
+    EXPECT_EQ(f.sgTestAc.Debut(0), "");
+    EXPECT_EQ(f.sgVerbAc.Case(0).Texte(), "");
   });
 }
 
