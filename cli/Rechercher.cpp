@@ -4,6 +4,7 @@
 
 #include "base/Libelles.h"
 #include "base/Orthographe.h"
+#include "base/Typographie.h"
 #include "cli/Commandes.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
@@ -32,7 +33,7 @@ void EcrireTsv(const std::string& forme, TSortie& sortie) {
 // Each infinitive after the form, then its detail lines.
 void EcrireTexte(const std::string& forme, TSortie& sortie) {
   for (const auto& [infinitif, resultat] : ListeResultats) {
-    sortie.Ecrire(forme + " : " + infinitif + "\n");
+    sortie.Ecrire(TexteAffiche(forme + " : " + infinitif) + "\n");
     for (const TInfoDesinence& e : resultat.Desinences) sortie.Ecrire("  " + LigneDetail(e) + "\n");
   }
 }
@@ -59,7 +60,7 @@ int CommandeRechercher(const TArguments& arguments) {
     const int code = RechercherInfinitif(forme);
     if (code != crTrouve) {
       sortie.Vider();
-      std::cerr << forme << " : " << MessageRecherche(code) << "\n";
+      std::cerr << TexteAffiche(forme + " : " + MessageRecherche(code)) << "\n";
       introuvable = true;
     } else if (texte) {
       EcrireTexte(forme, sortie);

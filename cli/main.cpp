@@ -47,6 +47,6 @@ int main(int argc, char** argv) {
   const std::string_view nom = argv[1];
   for (const TCommande& c : Commandes)
     if (c.Nom == nom) return c.Executer(TArguments(argv + 2, argv + argc));
-  std::cerr << "tarnel-cli : commande inconnue « " << nom << " »\n" << Usage;
+  std::cerr << MessageEnLigne("tarnel-cli : commande inconnue « " + std::string(nom) + " »") << '\n' << Usage;
   return 2;
 }

@@ -26,8 +26,8 @@ inline constexpr std::array<std::string_view, AttributsRecherches.size()> lbattr
 
 // The three frequency lists, in the order of FrequencesRecherchees.
 inline constexpr std::string_view rslbfrequencedfg = "Dictionnaire fondamental de la langue française";
-inline constexpr std::string_view rslbfrequenceenf = "Liste Education nationale française";
-inline constexpr std::string_view rslbfrequenceedb = "Echelle orthographique Dubois-Buyse";
+inline constexpr std::string_view rslbfrequenceenf = "Liste Éducation nationale française";
+inline constexpr std::string_view rslbfrequenceedb = "Échelle orthographique Dubois-Buyse";
 inline constexpr std::array<std::string_view, FrequencesRecherchees.size()> LibellesFrequences = {
     rslbfrequencedfg, rslbfrequenceenf, rslbfrequenceedb};
 

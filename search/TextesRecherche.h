@@ -27,15 +27,15 @@ inline constexpr std::array<std::string_view, 8> PointsAVerifier = {
 inline constexpr std::string_view rsconfusionaux =
     "Confusion entre les auxiliaires être et avoir ou accord erroné du participe passé";
 inline constexpr std::string_view rsavoircnjts =
-    "A la voix passive et aux temps composés le 1° mot est le verbe avoir conjugué aux temps simples";
+    "À la voix passive et aux temps composés le 1er mot est le verbe avoir conjugué aux temps simples";
 inline constexpr std::string_view rsetreparpas =
-    "A la voix passive et aux temps composés le 2° mot est le participe passé du verbe être";
+    "À la voix passive et aux temps composés le 2e mot est le participe passé du verbe être";
 
 // The text shown for a code other than crTrouve, with its final "." (line feeds separate
 // the points to check of crIntrouvable); empty for crTrouve.
 std::string MessageRecherche(int code);
 
-// "Actif : Indicatif Présent à la 1° personne du singulier".
+// "Actif : Indicatif Présent à la 1re personne du singulier".
 std::string LigneDetail(const TInfoDesinence& entree);
 
 // The background of the details, by the voice of the entry shown last.

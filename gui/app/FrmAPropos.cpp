@@ -11,7 +11,7 @@
 #include "gui/platform/BoiteMessage.h"
 #include "gui/platform/Placement.h"
 
-const char* const rsmessabout = "A propos de %s";
+const char* const rsmessabout = "À propos de %s";
 
 std::array<Gdk::Color, 4> CouleursApropos = {Gdk::Color("#000000"), Gdk::Color("#008000"), Gdk::Color("#ff0000"),
                                              Gdk::Color("#ffffff")};

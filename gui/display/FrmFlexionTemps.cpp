@@ -5,6 +5,7 @@
 
 #include "app/UtilsFrm.h"
 #include "base/Libelles.h"
+#include "base/Typographie.h"
 #include "conjugation/FlechirVerbe.h"
 #include "display/AffichageTemps.h"
 #include "gui/display/Couleurs.h"
@@ -153,7 +154,7 @@ void TFrmFlechir::FrmActivate() {
   ConfigurerOptions();
   AfficherInfoVerbe(gbInfoVerbe, ElisionVerbe);
   AfficherTemps(TpIndPre);
-  LigneStatut.set_text(rsmesschoixtps);
+  LigneStatut.set_text(TexteAffiche(rsmesschoixtps));
 }
 
 void TFrmFlechir::AfficherTemps(TTemps t) {
@@ -225,5 +226,5 @@ bool TFrmFlechir::ApercuTouche(GdkEventKey* touche) {
 }
 
 void TFrmFlechir::MontrerIndice(const std::string& indice) {
-  LigneStatut.set_text(indice.empty() ? rsmesschoixtps : indice);
+  LigneStatut.set_text(TexteAffiche(indice.empty() ? rsmesschoixtps : indice));
 }

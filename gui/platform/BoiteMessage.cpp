@@ -3,6 +3,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include "base/Typographie.h"
 #include "gui/platform/Application.h"
 #include "gui/platform/Placement.h"
 
@@ -88,9 +89,11 @@ TModalResult Montrer(const TMessageVu& message) {
 }  // namespace
 
 TModalResult BoiteMessage(const std::string& texte, TTypeMessage, unsigned boutons, int contexteAide) {
-  return Montrer({texte, TitreApplication, boutons, contexteAide, false});
+  return Montrer({TexteAffiche(texte), TitreApplication, boutons, contexteAide, false});
 }
 
+// Its texts are technical reports (probe errors, screen metrics) laid out in columns: shown as
+// they are.
 void BoiteMessageSimple(const std::string& texte, const std::string& titre) { Montrer({texte, titre, mbOK, 0, true}); }
 
 void SubstituerBoiteMessage(TSubstitutMessage s) { substitut = std::move(s); }

@@ -7,13 +7,14 @@
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/DataCnj.h"
 #include "tests/support/Commande.h"
+#include "tests/support/Insecables.h"
 #include "tests/support/Lexique.h"
 
 namespace {
 
 TExecution Conjuguer(std::vector<std::string> arguments, const std::string& entree = "") {
   arguments.insert(arguments.begin(), "conjuguer");
-  return ExecuterCli(std::move(arguments), entree);
+  return InsecablesVisibles(ExecuterCli(std::move(arguments), entree));
 }
 
 // The form of one cell in TSV output ("TpIndPre", 0), or empty.
@@ -44,13 +45,13 @@ TEST(Conjuguer, Options) {
   };
   const Cas cas[] = {
       {{"--voix=passive", "aimer"}, "TpIndPre", 3, "nous sommes aimés"},
-      {{"--voix=pronominale", "laver"}, "TpIndPco", 1, "tu t' es lavé"},
-      {{"--forme=interronegative", "aller"}, "TpIndPco", 0, "ne suis-je pas allé ?"},
+      {{"--voix=pronominale", "laver"}, "TpIndPco", 1, "tu t'es lavé"},
+      {{"--forme=interronegative", "aller"}, "TpIndPco", 0, "ne suis-je pas allé~?"},
       {{"--feminin", "aller"}, "TpIndPco", 2, "elle est allée"},
       {{"--auxiliaire=etre", "monter"}, "TpIndPco", 0, "je suis monté"},
       {{"--variante=2", "payer"}, "TpIndPre", 0, "je paye"},
       {{"--nouvelle-orthographe", "céder"}, "TpIndFsi", 0, "je cèderai"},
-      {{"absenter (s')"}, "TpIndPre", 0, "je m' absente"},
+      {{"absenter (s')"}, "TpIndPre", 0, "je m'absente"},
   };
   for (const Cas& c : cas) {
     std::vector<std::string> arguments = c.arguments;
@@ -65,8 +66,8 @@ TEST(Conjuguer, EntreeStandardEtRefus) {
   const TExecution e = Conjuguer({"--format=tsv"}, "aimer\nami\ntweetir\n\nfinir\n");
   EXPECT_EQ(e.Statut, 2);
   EXPECT_EQ(e.Erreurs,
-            "ami : Ce n'est probablement pas un verbe.\ntweetir : Ce type de verbe doit appartenir à la liste.\n");
-  EXPECT_EQ(Cellule(e.Sortie, "TpIndPre", 0), "j' aime");
+            "ami~: Ce n'est probablement pas un verbe.\ntweetir~: Ce type de verbe doit appartenir à la liste.\n");
+  EXPECT_EQ(Cellule(e.Sortie, "TpIndPre", 0), "j'aime");
   EXPECT_NE(e.Sortie.find("finir\tTpIndPre\t0\tje finis\n"), std::string::npos);
 }
 
@@ -76,10 +77,10 @@ TEST(Conjuguer, VoixEtAuxiliaireRefuses) {
     const char* message;
   };
   const Cas cas[] = {
-      {{"--voix=passive", "plaire"}, "plaire : Ce verbe ne se conjugue pas à la voix passive.\n"},
-      {{"--voix=pronominale", "mourir"}, "mourir : Ce verbe ne se conjugue pas \nà la voix pronominale.\n"},
-      {{"--auxiliaire=etre", "aimer"}, "aimer : Ce verbe ne se conjugue qu'avec l'auxiliaire avoir.\n"},
-      {{"--voix=active", "absenter (s')"}, "absenter (s') : Ce verbe ne se conjugue qu'à la voix pronominale.\n"},
+      {{"--voix=passive", "plaire"}, "plaire~: Ce verbe ne se conjugue pas à la voix passive.\n"},
+      {{"--voix=pronominale", "mourir"}, "mourir~: Ce verbe ne se conjugue pas à la voix pronominale.\n"},
+      {{"--auxiliaire=etre", "aimer"}, "aimer~: Ce verbe ne se conjugue qu'avec l'auxiliaire avoir.\n"},
+      {{"--voix=active", "absenter (s')"}, "absenter (s')~: Ce verbe ne se conjugue qu'à la voix pronominale.\n"},
   };
   for (const Cas& c : cas) {
     const TExecution e = Conjuguer(c.arguments);
@@ -91,7 +92,7 @@ TEST(Conjuguer, VoixEtAuxiliaireRefuses) {
   EXPECT_EQ(mauvaise.Statut, 2);
   EXPECT_EQ(
       mauvaise.Erreurs,
-      "tarnel-cli conjuguer : valeur inconnue « moyenne » pour --voix (attendu : active, passive, pronominale)\n");
+      "tarnel-cli conjuguer~: valeur inconnue «~moyenne~» pour --voix (attendu~: active, passive, pronominale)\n");
 }
 
 TEST(Conjuguer, ListeEntiereDuLister) {
@@ -102,7 +103,7 @@ TEST(Conjuguer, ListeEntiereDuLister) {
   EXPECT_EQ(e.Erreurs, "");
 }
 
-// The TSV lines are the cells the mood and global displays show, marks left out.
+// The TSV lines are the cells the mood and global displays show (display text), marks left out.
 TEST(Conjuguer, TsvCommeLesFenetres) {
   ChargerLexiqueDuProgramme();
   const char* const formes[] = {"affirmative", "negative", "interrogative", "interronegative"};
@@ -120,7 +121,7 @@ TEST(Conjuguer, TsvCommeLesFenetres) {
           const std::string& forme = copie[t][p];
           if (forme.empty() || forme == rsmessnotemps || forme == rsmessnoforme) continue;
           attendu += VerbeCourant.Infinitif + "\t" + std::string(NomsTemps[t]) + "\t" + std::to_string(p) + "\t" +
-                     forme + "\n";
+                     InsecablesVisibles(TexteAffiche(forme)) + "\n";
         }
       EXPECT_EQ(e.Sortie, attendu) << verbe << ", forme " << formes[f];
     }

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/Commande.h"
+#include "tests/support/Insecables.h"
 
 namespace {
 
 TExecution Rechercher(std::vector<std::string> arguments, const std::string& entree = "") {
   arguments.insert(arguments.begin(), "rechercher");
-  return ExecuterCli(std::move(arguments), entree);
+  return InsecablesVisibles(ExecuterCli(std::move(arguments), entree));
 }
 
 TEST(Rechercher, Tsv) {
@@ -29,8 +30,8 @@ TEST(Rechercher, EntreeStandardEtFormesIntrouvables) {
   EXPECT_EQ(e.Statut, 1);
   EXPECT_EQ(e.Sortie, "ai aimé\taimer\tactive\tTpIndPco\t0\npuis\tpouvoir\tactive\tTpIndPre\t0\n");
   EXPECT_TRUE(e.Erreurs.starts_with(
-      "ai aimée : Confusion entre les auxiliaires être et avoir ou accord erroné du participe passé.\n"
-      "aimz : Recherche infructueuse. Vérifiez ces points:\n"))
+      "ai aimée~: Confusion entre les auxiliaires être et avoir ou accord erroné du participe passé.\n"
+      "aimz~: Recherche infructueuse. Vérifiez ces points~:\n"))
       << e.Erreurs;
   EXPECT_TRUE(e.Erreurs.ends_with("  - verbe défectif.\n"));
 }
@@ -39,12 +40,12 @@ TEST(Rechercher, FormatTexte) {
   const TExecution e = Rechercher({"--format=texte", "suis"});
   EXPECT_EQ(e.Statut, 0);
   EXPECT_EQ(e.Sortie,
-            "suis : suivre\n"
-            "  Actif : Impératif Présent à la 2° personne du singulier\n"
-            "  Actif : Indicatif Présent à la 1° personne du singulier\n"
-            "  Actif : Indicatif Présent à la 2° personne du singulier\n"
-            "suis : être\n"
-            "  Actif : Indicatif Présent à la 1° personne du singulier\n");
+            "suis~: suivre\n"
+            "  Actif~: Impératif Présent à la 2e personne du singulier\n"
+            "  Actif~: Indicatif Présent à la 1re personne du singulier\n"
+            "  Actif~: Indicatif Présent à la 2e personne du singulier\n"
+            "suis~: être\n"
+            "  Actif~: Indicatif Présent à la 1re personne du singulier\n");
 }
 
 TEST(Rechercher, Options) {
@@ -54,7 +55,7 @@ TEST(Rechercher, Options) {
   const TExecution mauvaise = Rechercher({"--format=html", "aime"});
   EXPECT_EQ(mauvaise.Statut, 2);
   EXPECT_EQ(mauvaise.Erreurs,
-            "tarnel-cli rechercher : valeur inconnue « html » pour --format (attendu : tsv, texte)\n");
+            "tarnel-cli rechercher~: valeur inconnue «~html~» pour --format (attendu~: tsv, texte)\n");
   EXPECT_EQ(Rechercher({"--voix=active", "aime"}).Statut, 2);
 }
 

@@ -16,6 +16,7 @@
 #include "gui/platform/Processus.h"
 #include "tests/gui/support/Gui.h"
 #include "tests/support/DossierTemporaire.h"
+#include "tests/support/Insecables.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(BoiteMessage, TitreBoutonsEtReponse) {
   });
   reponse = BoiteMessage("Voulez-vous vraiment quitter ?", mtConfirmation, mbYes | mbNo);
   EXPECT_EQ(reponse, mrNo);
-  EXPECT_EQ(textes, (std::vector<std::string>{"Voulez-vous vraiment quitter ?", "Oui", "Non"}))
+  EXPECT_EQ(textes, (std::vector<std::string>{AvecInsecables("Voulez-vous vraiment quitter~?"), "Oui", "Non"}))
       << "the text and the two buttons, no icon";
 }
 
