@@ -62,6 +62,30 @@ TEST(Conjuguer, Options) {
   }
 }
 
+// Forms the engine once got wrong, as the displays show them.
+TEST(Conjuguer, FormesCorrigees) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    const char* temps;
+    int cellule;
+    const char* forme;
+  };
+  const Cas cas[] = {
+      // œ and æ are vowels: the pronoun and "ne" elide before them.
+      {{"œuvrer"}, "TpIndPre", 0, "j'œuvre"},
+      {{"--forme=negative", "œuvrer"}, "TpIndPre", 3, "nous n'œuvrons pas"},
+      {{"œilletonner"}, "TpIndPre", 0, "j'œilletonne"},
+      {{"--voix=pronominale", "œiller"}, "TpInfPre", 0, "s'œiller"},
+  };
+  for (const Cas& c : cas) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), "--format=tsv");
+    const TExecution e = Conjuguer(arguments);
+    EXPECT_EQ(e.Statut, 0) << e.Erreurs;
+    EXPECT_EQ(Cellule(e.Sortie, c.temps, c.cellule), c.forme) << testing::PrintToString(c.arguments);
+  }
+}
+
 TEST(Conjuguer, EntreeStandardEtRefus) {
   const TExecution e = Conjuguer({"--format=tsv"}, "aimer\nami\ntweetir\n\nfinir\n");
   EXPECT_EQ(e.Statut, 2);
