@@ -76,6 +76,10 @@ TEST(Conjuguer, FormesCorrigees) {
       {{"--forme=negative", "œuvrer"}, "TpIndPre", 3, "nous n'œuvrons pas"},
       {{"œilletonner"}, "TpIndPre", 0, "j'œilletonne"},
       {{"--voix=pronominale", "œiller"}, "TpInfPre", 0, "s'œiller"},
+      // The letters "en" of a verb are not the pronoun of s'en aller.
+      {{"--voix=pronominale", "--forme=negative", "sous-entendre"}, "TpImpPre", 1, "ne te sous-entends pas"},
+      {{"--voix=pronominale", "--forme=negative", "co-encadrer"}, "TpImpPre", 3, "ne nous co-encadrons pas"},
+      {{"--forme=negative", "s'en aller"}, "TpImpPre", 3, "ne nous en allons pas"},
   };
   for (const Cas& c : cas) {
     std::vector<std::string> arguments = c.arguments;
