@@ -80,6 +80,12 @@ TEST(Conjuguer, FormesCorrigees) {
       {{"--voix=pronominale", "--forme=negative", "sous-entendre"}, "TpImpPre", 1, "ne te sous-entends pas"},
       {{"--voix=pronominale", "--forme=negative", "co-encadrer"}, "TpImpPre", 3, "ne nous co-encadrons pas"},
       {{"--forme=negative", "s'en aller"}, "TpImpPre", 3, "ne nous en allons pas"},
+      // The g/ge alternation: kept after é and a vowel, none after gg (the g stays hard).
+      {{"afféager"}, "TpIndPre", 3, "nous afféageons"},
+      {{"afféager"}, "TpIndImp", 0, "j'afféageais"},
+      {{"jogger"}, "TpIndPre", 3, "nous joggons"},
+      {{"jogger"}, "TpIndImp", 0, "je joggais"},
+      {{"bugger"}, "TpParPre", 0, "buggant"},
   };
   for (const Cas& c : cas) {
     std::vector<std::string> arguments = c.arguments;
