@@ -86,6 +86,13 @@ TEST(Conjuguer, FormesCorrigees) {
       {{"jogger"}, "TpIndPre", 3, "nous joggons"},
       {{"jogger"}, "TpIndImp", 0, "je joggais"},
       {{"bugger"}, "TpParPre", 0, "buggant"},
+      // The present of amuïr keeps its ï; croitre keeps the circumflex that tells it from croire.
+      {{"amuïr"}, "TpIndPre", 0, "je m'amuïs"},
+      {{"amuïr"}, "TpIndPre", 2, "il s'amuït"},
+      {{"croitre"}, "TpIndPre", 0, "je croîs"},
+      {{"--nouvelle-orthographe", "croitre"}, "TpIndPre", 2, "il croît"},
+      {{"--nouvelle-orthographe", "croître"}, "TpImpPre", 1, "croîs"},
+      {{"refoutre"}, "TpIndPre", 2, "il refout"},
   };
   for (const Cas& c : cas) {
     std::vector<std::string> arguments = c.arguments;
