@@ -118,7 +118,8 @@ TInterrogation Interroger(const TInfoVerbe& verbe, std::string_view cellule, int
       return r;
     }
   }
-  if (premierePersonnePresent && voix == vActive && verbe.Infinitif == "pouvoir") c = "puis";
+  if (premierePersonnePresent && voix != vPassive && verbe.Infinitif == "pouvoir")
+    if (const std::size_t peux = c.find("peux"); peux != std::string::npos) c.replace(peux, 4, "puis");  // me puis-je ?
   const std::size_t k = DecalagePronominal(verbe, voix);
   RetirerSujet(c, personne);
 

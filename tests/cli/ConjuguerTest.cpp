@@ -93,6 +93,13 @@ TEST(Conjuguer, FormesCorrigees) {
       {{"--nouvelle-orthographe", "croitre"}, "TpIndPre", 2, "il croît"},
       {{"--nouvelle-orthographe", "croître"}, "TpImpPre", 1, "croîs"},
       {{"refoutre"}, "TpIndPre", 2, "il refout"},
+      // pouvoir's inverted first person is puis in the pronominal voice too.
+      {{"--voix=pronominale", "--forme=interrogative", "pouvoir"}, "TpIndPre", 0, "me puis-je~?"},
+      {{"--voix=pronominale", "--forme=interronegative", "pouvoir"}, "TpIndPre", 0, "ne me puis-je pas~?"},
+      // The compound participle agrees like the other compound forms.
+      {{"--feminin", "aller"}, "TpParPas", 5, "étant allée"},
+      {{"--feminin", "absenter (s')"}, "TpParPas", 5, "s'étant absentée"},
+      {{"--feminin", "aimer"}, "TpParPas", 5, "ayant aimé"},
   };
   for (const Cas& c : cas) {
     std::vector<std::string> arguments = c.arguments;
