@@ -100,6 +100,9 @@ TEST(Conjuguer, FormesCorrigees) {
       {{"--feminin", "aller"}, "TpParPas", 5, "étant allée"},
       {{"--feminin", "absenter (s')"}, "TpParPas", 5, "s'étant absentée"},
       {{"--feminin", "aimer"}, "TpParPas", 5, "ayant aimé"},
+      // frire has no imperfect (je frisais is friser's).
+      {{"frire"}, "TpIndPre", 2, "il frit"},
+      {{"frire"}, "TpIndImp", 0, ""},
   };
   for (const Cas& c : cas) {
     std::vector<std::string> arguments = c.arguments;
@@ -126,6 +129,8 @@ TEST(Conjuguer, VoixEtAuxiliaireRefuses) {
   };
   const Cas cas[] = {
       {{"--voix=passive", "plaire"}, "plaire~: Ce verbe ne se conjugue pas à la voix passive.\n"},
+      {{"--voix=pronominale", "avoir"}, "avoir~: Ce verbe ne se conjugue pas à la voix pronominale.\n"},
+      {{"se falloir"}, "se falloir~: Ce verbe ne se conjugue pas à la voix pronominale.\n"},
       {{"--voix=pronominale", "mourir"}, "mourir~: Ce verbe ne se conjugue pas à la voix pronominale.\n"},
       {{"--auxiliaire=etre", "aimer"}, "aimer~: Ce verbe ne se conjugue qu'avec l'auxiliaire avoir.\n"},
       {{"--voix=active", "absenter (s')"}, "absenter (s')~: Ce verbe ne se conjugue qu'à la voix pronominale.\n"},
