@@ -60,7 +60,9 @@ int CommandeRechercher(const TArguments& arguments) {
     const int code = RechercherInfinitif(forme);
     if (code != crTrouve) {
       sortie.Vider();
-      std::cerr << TexteAffiche(forme + " : " + MessageRecherche(code)) << "\n";
+      // In TSV the message stays on one line, so that a batch of words is not slowed by them.
+      const std::string message = texte ? MessageRecherche(code) : MessageRechercheCourt(code);
+      std::cerr << TexteAffiche(forme + " : " + message) << "\n";
       introuvable = true;
     } else if (texte) {
       EcrireTexte(forme, sortie);

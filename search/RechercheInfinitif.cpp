@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Orthographe.h"
 #include "base/Texte.h"
 #include "conjugation/Auxiliaires.h"
 #include "conjugation/FlechirVerbe.h"
@@ -168,9 +169,7 @@ int AnalyserPassif(const std::vector<std::string>& mots, std::string_view texteR
   return code;
 }
 
-}  // namespace
-
-int RechercherInfinitif(std::string_view texte) {
+int RechercherDansLOrthographe(std::string_view texte) {
   CommencerPasse();
   ListeResultats.Vider();
   const std::string texteRecherche = Rogner(Couper(SansDoublesEspaces(texte), LongueurMaxTexte));
@@ -191,6 +190,32 @@ int RechercherInfinitif(std::string_view texte) {
   const int passif = AnalyserPassif(mots, texteRecherche);
   if (passif == crTrouve || mots.size() == 3 || code != crTrouve) code = passif;
   return code;
+}
+
+// The spelling in force for the engine, switched for one search and restored after it.
+class TAutreOrthographe {
+ public:
+  TAutreOrthographe() : nouvelle_(NouvelleOrthographe) { Choisir(!nouvelle_); }
+  ~TAutreOrthographe() { Choisir(nouvelle_); }
+  TAutreOrthographe(const TAutreOrthographe&) = delete;
+  TAutreOrthographe& operator=(const TAutreOrthographe&) = delete;
+
+ private:
+  static void Choisir(bool nouvelle) {
+    NouvelleOrthographe = nouvelle;
+    ChoisirAccentInversion(nouvelle);
+  }
+  bool nouvelle_;
+};
+
+}  // namespace
+
+int RechercherInfinitif(std::string_view texte) {
+  const int code = RechercherDansLOrthographe(texte);
+  if (code != crIntrouvable) return code;
+  // Both spellings are right since 1990: a form of the other one is found without the switch.
+  const TAutreOrthographe autre;
+  return RechercherDansLOrthographe(texte) == crTrouve ? crTrouve : code;
 }
 
 void LibererRecherche() {

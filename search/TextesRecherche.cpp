@@ -35,6 +35,10 @@ std::string MessageRecherche(int code) {
   return TexteAffiche(message + ".");
 }
 
+std::string MessageRechercheCourt(int code) {
+  return code == crIntrouvable ? TexteAffiche(std::string(rssearchnotfoundcourt) + ".") : MessageRecherche(code);
+}
+
 std::string LigneDetail(const TInfoDesinence& entree) {
   const TLibelleModeTemps& libelles = LibellesModeTemps[entree.Temps];
   std::string ligne = EntetesVoix[entree.Voix] + " " + libelles.Mode + " " + libelles.Temps;

@@ -13,6 +13,7 @@ inline constexpr std::string_view rsunmot = "Vous devez entrer au moins un mot";
 inline constexpr std::string_view rstropdemots = "Il y a trop de mots. Vous devez entrer un, deux ou trois mots";
 inline constexpr std::string_view rsunknownaux = "Auxiliaire inconnu ou confusion sur le temps";
 inline constexpr std::string_view rssearchnotfound = "Recherche infructueuse. Vérifiez ces points:";
+inline constexpr std::string_view rssearchnotfoundcourt = "Recherche infructueuse";
 // The points to check after a search without result, one a line.
 inline constexpr std::array<std::string_view, 8> PointsAVerifier = {
     "  - rectifications de l'orthographe de 1990",       // mess12
@@ -34,6 +35,9 @@ inline constexpr std::string_view rsetreparpas =
 // The text shown for a code other than crTrouve, with its final "." (line feeds separate
 // the points to check of crIntrouvable); empty for crTrouve.
 std::string MessageRecherche(int code);
+
+// The same on one line, for batches of words: the points to check left out.
+std::string MessageRechercheCourt(int code);
 
 // "Actif : Indicatif Présent à la 1re personne du singulier".
 std::string LigneDetail(const TInfoDesinence& entree);

@@ -29,11 +29,13 @@ TEST(Rechercher, EntreeStandardEtFormesIntrouvables) {
   const TExecution e = Rechercher({}, "ai aimé\n\nai aimée\naimz\npuis\n");
   EXPECT_EQ(e.Statut, 1);
   EXPECT_EQ(e.Sortie, "ai aimé\taimer\tactive\tTpIndPco\t0\npuis\tpouvoir\tactive\tTpIndPre\t0\n");
-  EXPECT_TRUE(e.Erreurs.starts_with(
-      "ai aimée~: Confusion entre les auxiliaires être et avoir ou accord erroné du participe passé.\n"
-      "aimz~: Recherche infructueuse. Vérifiez ces points~:\n"))
-      << e.Erreurs;
-  EXPECT_TRUE(e.Erreurs.ends_with("  - verbe défectif.\n"));
+  // One short line each: the points to check stay in the window and in the text format.
+  EXPECT_EQ(e.Erreurs,
+            "ai aimée~: Confusion entre les auxiliaires être et avoir ou accord erroné du participe passé.\n"
+            "aimz~: Recherche infructueuse.\n");
+  const TExecution texte = Rechercher({"--format=texte", "aimz"});
+  EXPECT_TRUE(texte.Erreurs.starts_with("aimz~: Recherche infructueuse. Vérifiez ces points~:\n")) << texte.Erreurs;
+  EXPECT_TRUE(texte.Erreurs.ends_with("  - verbe défectif.\n"));
 }
 
 TEST(Rechercher, FormatTexte) {
@@ -49,9 +51,10 @@ TEST(Rechercher, FormatTexte) {
 }
 
 TEST(Rechercher, Options) {
-  // The 1990 spelling writes the future of céder with è.
-  EXPECT_EQ(Rechercher({"cèderai"}).Statut, 1);
+  // The 1990 spelling writes the future of céder with è; either is found with or without the option.
+  EXPECT_EQ(Rechercher({"cèderai"}).Sortie, "cèderai\tcéder\tactive\tTpIndFsi\t0\n");
   EXPECT_EQ(Rechercher({"--nouvelle-orthographe", "cèderai"}).Sortie, "cèderai\tcéder\tactive\tTpIndFsi\t0\n");
+  EXPECT_EQ(Rechercher({"--nouvelle-orthographe", "céderai"}).Sortie, "céderai\tcéder\tactive\tTpIndFsi\t0\n");
   const TExecution mauvaise = Rechercher({"--format=html", "aime"});
   EXPECT_EQ(mauvaise.Statut, 2);
   EXPECT_EQ(mauvaise.Erreurs,

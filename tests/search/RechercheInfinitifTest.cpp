@@ -161,13 +161,25 @@ TEST_F(RechercheInfinitif, GenreDesPronomsGardeEtListesLiberees) {
   EXPECT_TRUE(ListeResultats.EstVide());
 }
 
-// The conjugations kept from one search to the next follow the spelling option.
-TEST_F(RechercheInfinitif, OrthographeDe1990) {
-  Verifier({{"céderai", crTrouve, "céder TpIndFsi 0 a"}, {"cèderai", crIntrouvable, ""}});
-  NouvelleOrthographe = true;
-  Verifier({{"céderai", crIntrouvable, ""}, {"cèderai", crTrouve, "céder TpIndFsi 0 a"}});
+// A form of either spelling is found whatever the option, which is kept; the conjugations
+// kept from one search to the next follow the spelling they were made in.
+TEST_F(RechercheInfinitif, LesDeuxOrthographes) {
+  const std::vector<TCas> cas = {
+      {"céderai", crTrouve, "céder TpIndFsi 0 a"},
+      {"cèderai", crTrouve, "céder TpIndFsi 0 a"},
+      {"intègrerez", crTrouve, "intégrer TpIndFsi 4 a"},
+      {"plait", crTrouve, "plaire TpIndPre 2 a"},
+      {"plaît", crTrouve, "plaire TpIndPre 2 a"},
+      {"ai cèdé", crConfusionAuxiliaire, ""},
+      {"aimz", crIntrouvable, ""},
+  };
+  for (bool nouvelle : {false, true, false}) {
+    NouvelleOrthographe = nouvelle;
+    Verifier(cas);
+    EXPECT_EQ(NouvelleOrthographe, nouvelle);
+    EXPECT_EQ(AccentInversion, nouvelle ? "è" : "é");
+  }
   NouvelleOrthographe = false;
-  Verifier({{"céderai", crTrouve, "céder TpIndFsi 0 a"}});
 }
 
 TEST_F(RechercheInfinitif, BlancsEnTrop) { Verifier({{"  ai    aimé ", crTrouve, "aimer TpIndPco 0 a"}}); }
