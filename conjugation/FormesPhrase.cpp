@@ -280,3 +280,10 @@ std::string RemplacerTout(std::string_view forme, std::string_view de, std::stri
 
 std::string VarianteOt(std::string_view forme) { return " /" + RemplacerTout(forme, "ot", "ôt"); }
 std::string VariantePuis(std::string_view forme) { return " /" + RemplacerTout(forme, "peux", "puis"); }
+
+std::string VarianteVeuille(std::string_view forme) {
+  std::string variante(forme);
+  for (const auto& [regle, usuelle] : {std::pair{"veux", "veuille"}, {"voulons", "veuillons"}, {"voulez", "veuillez"}})
+    variante = RemplacerTout(variante, regle, usuelle);
+  return " /" + variante;
+}

@@ -3,6 +3,7 @@
 
 #include "base/Libelles.h"
 #include "base/Typographie.h"
+#include "conjugation/DataCnj.h"
 #include "conjugation/FormesPhrase.h"
 #include "display/AffichageTemps.h"
 
@@ -48,6 +49,13 @@ void AjouterVariantesPresent(const tTableVbCnj& copie, TLignesMemo& lignes) {
     lignes[0] = TexteAffiche(je + VariantePuis(je));
   if (v.Param.Modele == ModeleClore && VoixCourante != vPassive && v.Infinitif != "clore" && !il.empty())
     lignes[2] = TexteAffiche(il + VarianteOt(il));
+}
+
+void AjouterVariantesImperatif(TLignesMemo& lignes) {
+  if (VerbeCourant.Param.Modele != ModeleVouloir || VoixCourante != vActive) return;
+  for (std::string& ligne : lignes)
+    if (!ligne.empty() && ligne != rsmessnotemps && ligne != rsmessnoforme)
+      ligne += TexteAffiche(VarianteVeuille(ligne));
 }
 
 void TasserImperatif(TLignesMemo& lignes) {
@@ -116,6 +124,7 @@ const std::array<TGroupeGlobal, NbModes> GroupesGlobaux = {{
 TLignesMemo LignesGlobales(const tTableVbCnj& copie, TTemps t) {
   TLignesMemo lignes = LignesMemo(copie, t);
   if (t == TpIndPre) AjouterVariantesPresent(copie, lignes);
+  if (t == TpImpPre) AjouterVariantesImperatif(lignes);
   if (t == TpImpPre || t == TpImpPas) TasserImperatif(lignes);
   if (t == TpParPas) RemonterParticipeCompose(lignes);
   return lignes;

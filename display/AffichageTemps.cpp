@@ -43,6 +43,18 @@ bool VarianteClore(TTemps t) {
          VerbeCourant.Infinitif != "clore";
 }
 
+// veux /veuille: the imperative of vouloir in the active voice, with its usual forms beside.
+bool VarianteVouloir(TTemps t) {
+  return t == TpImpPre && VoixCourante == vActive && VerbeCourant.Param.Modele == ModeleVouloir;
+}
+
+void AjouterVarianteVouloir(TTemps t, std::array<std::string, NbPersonnes>& lignes) {
+  if (!VarianteVouloir(t)) return;
+  for (std::string& ligne : lignes)
+    if (!ligne.empty() && ligne != rsmessnotemps && ligne != rsmessnoforme)
+      ligne += TexteAffiche(VarianteVeuille(CompacterForme(ligne))).substr(1);
+}
+
 // Line 3 is il's in both orders.
 void AjouterVarianteClore(TTemps t, std::array<std::string, NbPersonnes>& lignes) {
   if (VarianteClore(t) && !lignes[2].empty()) lignes[2] += VarianteOt(lignes[2]);
@@ -107,6 +119,7 @@ std::array<std::string, NbPersonnes> LignesTemps(TTemps t) {
   if (VariantePouvoir(t)) lignes[0] += "/puis";
   if (vide) lignes[0] = rsmessnotemps;
   AjouterVarianteClore(t, lignes);
+  AjouterVarianteVouloir(t, lignes);
   return lignes;
 }
 
@@ -118,6 +131,7 @@ std::array<std::string, NbPersonnes> InfobullesLignes(TTemps t, bool elision) {
     indices[k] = CelluleAffichee(FormeNegative(VerbeCourant, TableConjugaison[t][p], p, t, VoixCourante, elision));
   }
   if (VariantePouvoir(t)) indices[0] += "/ne puis pas";
+  AjouterVarianteVouloir(t, indices);
   return indices;
 }
 
@@ -140,5 +154,6 @@ std::array<std::string, NbPersonnes> RemplirFormes(TForme forme, TTemps t, bool 
   }
   if (forme == fNegative && VariantePouvoir(t)) lignes[0] += "/ne puis pas";
   AjouterVarianteClore(t, lignes);
+  if (forme == fNegative) AjouterVarianteVouloir(t, lignes);
   return lignes;
 }

@@ -74,6 +74,31 @@ void GarderJePuis(TArrayDesinence& entrees) {
   entrees = {trouve ? je : entrees.front()};
 }
 
+// The usual imperative of vouloir, which the displays show beside the rules' veux, voulons,
+// voulez: the engine writes no cell of it.
+struct TImperatifUsuel {
+  std::string_view Forme;
+  TPersonne Personne;
+};
+constexpr TImperatifUsuel ImperatifVouloir[] = {{"veuille", pTu}, {"veuillons", pNous}, {"veuillez", pVous}};
+
+void AjouterImperatifUsuel(std::string_view mot) {
+  for (const TImperatifUsuel& f : ImperatifVouloir) {
+    if (mot != f.Forme) continue;
+    const TInfoDesinence entree = {TpImpPre, f.Personne, vActive};
+    TDesinence* vouloir = ListeResultats.Chercher("vouloir");
+    if (!vouloir) {
+      ListeResultats.Ajouter("vouloir", {{entree}});
+      return;
+    }
+    // In the order of the tenses: the imperative comes before the indicative and the subjunctive.
+    auto& entrees = vouloir->Desinences;
+    auto place = entrees.begin();
+    while (place != entrees.end() && place->Temps <= TpImpPre) ++place;
+    entrees.insert(place, entree);
+  }
+}
+
 int AnalyserMotSeul(const std::string& mot) {
   if (mot == "puis") {
     AnalyserMot("peux");
@@ -83,6 +108,7 @@ int AnalyserMotSeul(const std::string& mot) {
   } else {
     AnalyserMot(mot);
   }
+  AjouterImperatifUsuel(mot);
   return ListeResultats.EstVide() ? crIntrouvable : crTrouve;
 }
 

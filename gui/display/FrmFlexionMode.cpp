@@ -110,6 +110,7 @@ void TFrmFlexMode::AfficherMode(TMode mode) {
     if (!t) continue;  // the memos of hidden boxes keep their text
     TLignesMemo lignes = LignesMemo(*TableConjugaisonCopie, *t);
     if (*t == TpIndPre) AjouterVariantesPresent(*TableConjugaisonCopie, lignes);
+    if (*t == TpImpPre) AjouterVariantesImperatif(lignes);
     EcrireLignes(memTemps[static_cast<std::size_t>(k)], lignes);
   }
   miseAJourMode_ = true;

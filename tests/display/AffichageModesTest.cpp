@@ -70,6 +70,11 @@ TEST_F(AffichageModes, VariantesParForme) {
     Construire("pouvoir", c.forme);
     EXPECT_EQ(LignesGlobales(copie_, TpIndPre)[0], AvecInsecables(c.ligne)) << c.forme;
   }
+  Construire("vouloir", fAffirmative);
+  EXPECT_EQ(LignesGlobales(copie_, TpImpPre),
+            (TLignesMemo{"veux /veuille", "voulons /veuillons", "voulez /veuillez", "", "", ""}));
+  Construire("vouloir", fNegative);
+  EXPECT_EQ(LignesGlobales(copie_, TpImpPre)[2], "ne voulez pas /ne veuillez pas");
   Construire("aimer", fInterrogative);
   EXPECT_EQ(LignesGlobales(copie_, TpSubPre), (TLignesMemo{"Inusitée pour ce mode et ce temps.", "", "", "", "", ""}));
 }

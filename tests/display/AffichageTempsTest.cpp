@@ -113,6 +113,14 @@ TEST_F(AffichageTemps, VariantesPouvoirEtClore) {
   EXPECT_EQ(RemplirFormes(fInterrogative, TpIndPre, false)[2], AvecInsecables("éclot-il~? /éclôt-il~?"));
   Conjuguer("clore");
   EXPECT_EQ(CompacterForme(LignesTemps(TpIndPre)[2]), "il clôt") << "clore itself has only clôt";
+
+  Conjuguer("vouloir");
+  EXPECT_EQ(LignesTemps(TpImpPre), (TLignes{"", "veux/veuille", "", "voulons/veuillons", "voulez/veuillez", ""}));
+  EXPECT_EQ(RemplirFormes(fNegative, TpImpPre, false)[4], "ne voulez pas/ne veuillez pas");
+  EXPECT_EQ(InfobullesLignes(TpImpPre, false)[1], "ne veux pas/ne veuille pas");
+  EXPECT_EQ(LignesTemps(TpSubPre)[0].find('/'), std::string::npos);
+  Conjuguer("vouloir", vPronominale);
+  EXPECT_EQ(LignesTemps(TpImpPre)[1].find('/'), std::string::npos) << "only the active voice has the usual forms";
 }
 
 TEST_F(AffichageTemps, FormesDePhrase) {

@@ -144,6 +144,12 @@ TEST_F(RechercheInfinitif, OrdreDesResultatsEtDesEntrees) {
       {"assis", crTrouve, "asseoir TpParPas 0 a, TpParPas 2 a, TpIndPsi 0 a, TpIndPsi 1 a"},
       {"payons", crTrouve, "payer TpImpPre 3 a, TpIndPre 3 a"},
       {"paye", crTrouve, "payer TpImpPre 1 a, TpIndPre 0 a, TpIndPre 2 a, TpSubPre 0 a, TpSubPre 2 a"},
+      // The usual imperative of vouloir, which no cell holds; and the participles in -use.
+      {"veuillez", crTrouve, "vouloir TpImpPre 4 a"},
+      {"veuille", crTrouve, "vouloir TpImpPre 1 a, TpSubPre 0 a, TpSubPre 2 a"},
+      {"incluse", crTrouve, "inclure TpParPas 1 a"},
+      {"occluses", crTrouve, "occlure TpParPas 3 a"},
+      {"recluse", crTrouve, "reclure TpParPas 1 a"},
   });
 }
 
