@@ -22,3 +22,5 @@ int CommandeLister(const TArguments& arguments);
 int CommandeConjuguer(const TArguments& arguments);
 int CommandeRechercher(const TArguments& arguments);
 int CommandeInfos(const TArguments& arguments);
+int CommandeVerifier(const TArguments& arguments);
+int CommandeExercice(const TArguments& arguments);
