@@ -103,6 +103,12 @@ TEST(Conjuguer, FormesCorrigees) {
       // frire has no imperfect (je frisais is friser's).
       {{"frire"}, "TpIndPre", 2, "il frit"},
       {{"frire"}, "TpIndImp", 0, ""},
+      // Verbs French uses only pronominally, found typed with or without their pronoun; verbs
+      // given a direct object open the passive voice.
+      {{"s'adonner"}, "TpIndPre", 0, "je m'adonne"},
+      {{"goinfrer"}, "TpIndPco", 5, "ils se sont goinfrés"},
+      {{"--voix=passive", "challenger"}, "TpIndPre", 0, "je suis challengé"},
+      {{"--voix=pronominale", "trivialiser"}, "TpIndPre", 2, "il se trivialise"},
   };
   for (const Cas& c : cas) {
     std::vector<std::string> arguments = c.arguments;
