@@ -42,5 +42,6 @@ std::string MessageRechercheCourt(int code);
 // "Actif : Indicatif Présent à la 1re personne du singulier".
 std::string LigneDetail(const TInfoDesinence& entree);
 
-// The background of the details, by the voice of the entry shown last.
-inline constexpr std::array<TCouleurRvb, 3> CouleursVoix = {{{0, 128, 0}, {0, 0, 255}, {255, 0, 0}}};
+// The background of the details, by the voice of the entry shown last: green, blue and red
+// as light tints, so that the black text keeps a contrast above 4.5:1.
+inline constexpr std::array<TCouleurRvb, 3> CouleursVoix = {{{191, 223, 191}, {191, 191, 255}, {255, 191, 191}}};

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(TextesRecherche, Messages) {
@@ -48,3 +50,19 @@ TEST(TextesRecherche, LignesDeDetail) {
 }
 
 }  // namespace
+
+// Black text on the details' background stays readable whatever the voice (WCAG contrast).
+TEST(TextesRecherche, FondsLisibles) {
+  auto luminance = [](const TCouleurRvb& c) {
+    auto lineaire = [](std::uint8_t octet) {
+      const double v = octet / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineaire(c.Rouge) + 0.7152 * lineaire(c.Vert) + 0.0722 * lineaire(c.Bleu);
+  };
+  for (const TCouleurRvb& fond : CouleursVoix) EXPECT_GE((luminance(fond) + 0.05) / 0.05, 4.5);
+  // Each voice keeps its hue: green, blue, red.
+  EXPECT_GT(CouleursVoix[vActive].Vert, CouleursVoix[vActive].Rouge);
+  EXPECT_GT(CouleursVoix[vPassive].Bleu, CouleursVoix[vPassive].Vert);
+  EXPECT_GT(CouleursVoix[vPronominale].Rouge, CouleursVoix[vPronominale].Bleu);
+}

@@ -563,6 +563,7 @@ TEST_F(TarnelGui, AProposCouleursEtInformationsEcran) {
         const std::vector<std::string> textes = Textes(*a);
         for (const std::string& t : {AvecInsecables("Version~: 7.4"), std::string("Ubuntu et Gnome")})
           EXPECT_NE(std::find(textes.begin(), textes.end(), t), textes.end()) << t;
+        EXPECT_EQ(a->lbProgrammingTools.get_layout()->get_line_count(), 2) << "the tools on their two lines, unbroken";
         Capturer(*a, "a-propos");
         Touche(*a, GDK_S, GDK_SHIFT_MASK);
         EXPECT_TRUE(messages_.Liste.empty()) << "upper-case S shows nothing";

@@ -373,7 +373,7 @@ TEST_F(Recherche, ResultatsEtDetailsColoresParVoix) {
        {"Actif~: Impératif Présent à la 2e personne du singulier",
         "Actif~: Indicatif Présent à la 1re personne du singulier",
         "Actif~: Indicatif Présent à la 2e personne du singulier"},
-       {0, 128, 0}},
+       {191, 223, 191}},
       {"absente",
        {"absenter (s')"},
        {"Pronominal~: Impératif Présent à la 2e personne du singulier",
@@ -381,12 +381,12 @@ TEST_F(Recherche, ResultatsEtDetailsColoresParVoix) {
         "Pronominal~: Indicatif Présent à la 3e personne du singulier",
         "Pronominal~: Subjonctif Présent à la 1re personne du singulier",
         "Pronominal~: Subjonctif Présent à la 3e personne du singulier"},
-       {255, 0, 0}},
+       {255, 191, 191}},
       {"suis contusionnée",
        {"contusionner"},
        {"Passif~: Indicatif Présent à la 1re personne du singulier"},
-       {0, 0, 255}},
-      {"été", {"être"}, {"Actif~: Participe Passé au masculin-singulier"}, {0, 128, 0}},
+       {191, 191, 255}},
+      {"été", {"être"}, {"Actif~: Participe Passé au masculin-singulier"}, {191, 223, 191}},
   };
   DansLaRecherche([&](TFrmDesToInf& r) {
     for (const TCas& c : cas) {
