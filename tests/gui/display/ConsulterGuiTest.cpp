@@ -577,6 +577,8 @@ TEST_F(Consulter, FenetreGlobale) {
       EXPECT_TRUE(g.Memo(TpIndPre).has_focus() || g.get_focus() == &g.Memo(TpIndPre));
       Gtk::Adjustment& passe = *dynamic_cast<Gtk::ScrolledWindow*>(g.Memo(TpInfPas).get_parent())->get_vadjustment();
       ASSERT_EQ(passe.get_value(), 0);
+      for (guint modificateur : {GDK_Alt_L, GDK_Shift_L, GDK_Control_R}) Touche(g, modificateur);
+      EXPECT_EQ(passe.get_value(), 0) << "a modifier alone scrolls nothing";
       Touche(g, GDK_a);
       EXPECT_GT(passe.get_value(), 0);
       for (int i = 0; i < 6 && passe.get_value() > 0; ++i) Touche(g, GDK_a);
