@@ -496,7 +496,13 @@ TEST_F(Consulter, FenetreParMode) {
         return legendes;
       };
       EXPECT_EQ(visibles().size(), 8u);
+      const Gtk::Requisition taille = m.size_request();
+      auto memeTaille = [&] {
+        const Gtk::Requisition r = m.size_request();
+        return r.width == taille.width && r.height == taille.height;
+      };
       Touche(m, GDK_s, GDK_MOD1_MASK);
+      EXPECT_TRUE(Attendre(memeTaille)) << "the display keeps one size whatever the mood";
       EXPECT_EQ(visibles(), (std::vector<std::string>{"Présent", "Imparfait", "Passé", "Plus-que-parfait"}));
       EXPECT_EQ(m.TexteStatut(1), " Mode subjonctif");
       Touche(m, GDK_F8);
@@ -509,6 +515,13 @@ TEST_F(Consulter, FenetreParMode) {
       EXPECT_EQ(visibles(), (std::vector<std::string>{"Présent", "Passé 1re forme", "Passé 2e forme"}));
       Touche(m, GDK_m, GDK_MOD1_MASK);
       EXPECT_EQ(visibles(), (std::vector<std::string>{"Présent", "Passé"}));
+      EXPECT_TRUE(Attendre(memeTaille));
+      Touche(m, GDK_F9);
+      EXPECT_EQ(m.TexteStatut(2), " Forme interronégative");
+      EXPECT_TRUE(Attendre([&] {
+        return m.StatusBar1[2].get_allocation().get_width() >= m.StatusBar1[2].size_request().width;
+      })) << "the status text is not cut";
+      Touche(m, GDK_F7);
       Touche(m, GDK_i, GDK_MOD1_MASK);
       Touche(m, GDK_F11);
       EXPECT_EQ(m.TexteStatut(3), " Genre féminin");
