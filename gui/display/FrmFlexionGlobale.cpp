@@ -147,7 +147,7 @@ std::string TFrmFlexGlobale::IndiceMemo(TTemps t) {
     if (!indice.empty()) indice += "\n";
     for (const std::string& ligne : lignes) indice += ligne + "\n";
   } else {
-    infobulle_.Colorer({255, 255, 225}, Noir);
+    infobulle_.StyleDuTheme();
   }
   return indice;
 }

@@ -67,7 +67,7 @@ TFrmFlechir::TFrmFlechir() : TFenetreAffichage("Conjugaison par temps", 66, Indi
     const int n = ligne.get_line();
     return n < NbPersonnes ? InfobullesLignes[static_cast<std::size_t>(n)] : std::string();
   });
-  infobulleLignes_.Colorer({255, 255, 225}, Noir);
+  infobulleLignes_.StyleDuTheme();
 
   // The tense buttons beside the information box, the conjugation across the window.
   Gtk::HBox& milieu = *Gtk::manage(new Gtk::HBox(false, 6));

@@ -12,6 +12,8 @@ class TInfobulle : public Gtk::Window {
  public:
   TInfobulle();
   void Colorer(TCouleurRvb fond, TCouleurRvb texte);
+  // Back to the theme's tooltip colours.
+  void StyleDuTheme();
   void Texte(const std::string& texte) { etiquette_.set_text(TexteAffiche(texte)); }
 
  private:

@@ -651,3 +651,23 @@ TEST_F(Consulter, CtrlQDansLaSelectionTermineLeProgramme) {
 }
 
 }  // namespace
+
+// A hint reset to the theme's style is drawn in the tooltip colours, not in the cream of the
+// memos it covers.
+TEST(Infobulle, StyleDuTheme) {
+  TInfobulle infobulle;
+  Gtk::Window reference(Gtk::WINDOW_POPUP);
+  reference.set_name("gtk-tooltip");
+  Gtk::EventBox boite;
+  reference.add(boite);
+  infobulle.Colorer({255, 255, 225}, Noir);
+  infobulle.StyleDuTheme();
+  infobulle.show();
+  reference.show_all();
+  Traiter();
+  const Gdk::Color fond = infobulle.get_child()->get_style()->get_bg(Gtk::STATE_NORMAL);
+  EXPECT_EQ(fond.to_string(), boite.get_style()->get_bg(Gtk::STATE_NORMAL).to_string());
+  EXPECT_NE(fond.to_string(), CouleurGdk({255, 255, 225}).to_string());
+  infobulle.hide();
+  reference.hide();
+}
