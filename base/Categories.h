@@ -88,6 +88,7 @@ inline constexpr TGrpVerbe TGroupe3Min = 25, TGroupe3Max = 111;
 inline constexpr TGrpVerbe TGroupe1OptMin = 210, TGroupe1OptMax = 255;
 // The models whose present shows a second form: je peux / je puis, il éclot / il éclôt.
 inline constexpr TGrpVerbe ModelePouvoir = 43;
+inline constexpr TGrpVerbe ModeleVouloir = 44;
 inline constexpr TGrpVerbe ModeleClore = 84;
 using TCode_TpSimple = std::uint8_t;   // 0..16
 using TCode_TpCompose = std::uint8_t;  // 0..3

@@ -4,7 +4,7 @@
 #include "base/Texte.h"
 
 const std::string Consonnes = "bcdfghjklmnpqrstvwxz";
-const std::string Voyelles = "aâäeéèêëiîïoôöuûü";
+const std::string Voyelles = "aâäeéèêëiîïoôöuûüœæ";
 const std::string LettresAccentuees = "çâàéèêëüûîïôöÿñ";
 const std::string SignesMot = "' -";
 const std::string Alphabet = "abcdefghijklmnopqrstuvwxyz";

@@ -21,8 +21,8 @@ const std::array<TLibelleModeTemps, NbTemps> LibellesModeTemps = {{
     {"Indicatif", "Futur antérieur", ModeInd},
     {"Subjonctif", "Passé", ModeSub},
     {"Subjonctif", "Plus-que-parfait", ModeSub},
-    {"Conditionnel", "Passé 1° forme", ModeCnd},
-    {"Conditionnel", "Passé 2° forme", ModeCnd},
+    {"Conditionnel", "Passé 1re forme", ModeCnd},
+    {"Conditionnel", "Passé 2e forme", ModeCnd},
 }};
 
 const std::array<std::string_view, NbTemps> NomsTemps = {
@@ -34,8 +34,8 @@ const std::array<std::string, NbModes> LibellesModes = {"Indicatif", "Subjonctif
                                                         "Impératif", "Infinitif",  "Participe"};
 
 const std::array<std::string, NbLbTemps> LibellesTemps = {
-    "Présent",         "Imparfait",       "Passé simple", "Futur simple",   "Passé composé", "Plus-que-parfait",
-    "Passé antérieur", "Futur antérieur", "Passé",        "Passé 1° forme", "Passé 2° forme"};
+    "Présent",         "Imparfait",       "Passé simple", "Futur simple",    "Passé composé", "Plus-que-parfait",
+    "Passé antérieur", "Futur antérieur", "Passé",        "Passé 1re forme", "Passé 2e forme"};
 
 const std::array<std::string, 4> LibellesFormes = {"affirmative", "négative", "interrogative", "interronégative"};
 const std::array<std::string, 3> LibellesVoix = {"active", "passive", "pronominale"};
@@ -44,9 +44,9 @@ const std::array<std::string, 3> LibellesGenres = {"masculin", "féminin", ""};
 const std::array<std::string, 3> LibellesNombres = {"singulier", "pluriel", ""};
 const std::array<std::string, 5> MotsNegation = {"pas ", "point ", "plus ", "guère ", "jamais "};
 
-const std::array<std::string, NbPersonnes> LibellesPersonnes = {"1° personne du singulier", "2° personne du singulier",
-                                                                "3° personne du singulier", "1° personne du pluriel",
-                                                                "2° personne du pluriel",   "3° personne du pluriel"};
+const std::array<std::string, NbPersonnes> LibellesPersonnes = {"1re personne du singulier", "2e personne du singulier",
+                                                                "3e personne du singulier",  "1re personne du pluriel",
+                                                                "2e personne du pluriel",    "3e personne du pluriel"};
 
 const std::array<std::string, 10> NombresEnLettres = {"un",  "deux", "trois", "quatre", "cinq",
                                                       "six", "sept", "huit",  "neuf",   "dix"};

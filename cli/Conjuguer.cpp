@@ -6,6 +6,7 @@
 #include "base/Libelles.h"
 #include "base/Orthographe.h"
 #include "base/Texte.h"
+#include "base/Typographie.h"
 #include "cli/Commandes.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
@@ -36,7 +37,8 @@ const TValeursOption<int> Variantes = {{"1", 1}, {"2", 2}};
 const TValeursOption<bool> FormatsTsv = {{"texte", false}, {"tsv", true}};
 
 // One line per cell: infinitive, tense, cell, form. The forms are those the mood and global
-// displays show, without the marks of the tenses and forms a verb does not have.
+// displays show (display typography: «j'aime»), without the marks of the tenses and forms a
+// verb does not have.
 void EcrireTsv(TForme forme, TSortie& sortie) {
   const bool elision = ElisionDuVerbe(VerbeCourant);
   std::string debut = SansMarquePronominale(VerbeCourant.Infinitif) + '\t';  // then "TpIndPre\t0\t"
@@ -55,7 +57,7 @@ void EcrireTsv(TForme forme, TSortie& sortie) {
       const std::string_view texte = forme == fAffirmative ? std::string_view(cellule) : std::string_view(phrase);
       chiffre = static_cast<char>('0' + p);
       sortie.Ecrire(debut);
-      sortie.Avancer(CompacterFormeVers(texte, sortie.Reserver(texte.size() + MargeCompaction)));
+      sortie.Ecrire(CelluleAffichee(texte));
       sortie.Ecrire('\n');
     }
   }
@@ -64,7 +66,7 @@ void EcrireTsv(TForme forme, TSortie& sortie) {
 // By mood, then tense, with French headings.
 void EcrireTexte(const tTableVbCnj& table, const TOptionsConjuguer& options, TSortie& sortie) {
   sortie.Ecrire(TableConjugaison[TpInfPre][0].empty() ? VerbeCourant.Infinitif
-                                                      : CompacterForme(TableConjugaison[TpInfPre][0]));
+                                                      : CelluleAffichee(TableConjugaison[TpInfPre][0]));
   sortie.Ecrire(" — voix " + LibellesVoix[VoixCourante] + ", forme " + LibellesFormes[options.Forme] + "\n");
   for (int m = 0; m < NbModes; ++m) {
     sortie.Ecrire("\n" + LibellesModes[m] + "\n");
@@ -72,7 +74,7 @@ void EcrireTexte(const tTableVbCnj& table, const TOptionsConjuguer& options, TSo
       if (ModeDuTemps(static_cast<TTemps>(t)) != m) continue;
       sortie.Ecrire("  " + LibellesModeTemps[t].Temps + "\n");
       for (const std::string& forme : table[t])
-        if (!forme.empty()) sortie.Ecrire("    " + forme + "\n");
+        if (!forme.empty()) sortie.Ecrire("    " + TexteAffiche(forme) + "\n");
     }
   }
   sortie.Ecrire('\n');
@@ -122,7 +124,7 @@ int CommandeConjuguer(const TArguments& arguments) {
   auto traiter = [&](const std::string& texte) {
     if (const char* message = ConjuguerUn(texte, options, sortie)) {
       sortie.Vider();
-      std::cerr << texte << " : " << message << ".\n";
+      std::cerr << MessageEnLigne(texte + " : " + message + ".") << '\n';
       refus = true;
     }
   };

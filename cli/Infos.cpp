@@ -4,6 +4,7 @@
 
 #include "base/Orthographe.h"
 #include "base/Texte.h"
+#include "base/Typographie.h"
 #include "cli/Commandes.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
@@ -20,30 +21,32 @@ constexpr const char* lbemploinotes = "Emploi et note(s) :";
 constexpr const char* lbconstructions = "Constructions :";
 
 // Each line of the text, indented by two blanks.
-void EcrireLignes(std::string_view texte, TSortie& sortie) {
+void EcrireLignes(std::string_view texte, std::string& sortie) {
   while (!texte.empty()) {
     const std::size_t fin = texte.find('\n');
-    sortie.Ecrire("  ");
-    sortie.Ecrire(texte.substr(0, fin));
-    sortie.Ecrire('\n');
+    sortie += "  ";
+    sortie += texte.substr(0, fin);
+    sortie += '\n';
     texte.remove_prefix(fin == std::string_view::npos ? texte.size() : fin + 1);
   }
 }
 
+// The summary, as display text.
 void EcrireResume(const TResumeVerbe& resume, bool reference, TSortie& sortie) {
-  sortie.Ecrire(InfinitifPronominal(VerbeCourant.Infinitif) + "\n");
-  sortie.Ecrire(lbgroupe + resume.Groupe + "\n");
-  sortie.Ecrire(lbauxiliaire + resume.Auxiliaire + "\n");
-  sortie.Ecrire(std::string(lbemploinotes) + "\n");
-  EcrireLignes(reference ? resume.Notes : std::string(rsmessverbeinconnu) + "\n" + resume.Notes, sortie);
+  std::string texte = InfinitifPronominal(VerbeCourant.Infinitif) + "\n";
+  texte += lbgroupe + resume.Groupe + "\n";
+  texte += lbauxiliaire + resume.Auxiliaire + "\n";
+  texte += std::string(lbemploinotes) + "\n";
+  EcrireLignes(reference ? resume.Notes : std::string(rsmessverbeinconnu) + "\n" + resume.Notes, texte);
   if (!resume.Constructions.empty()) {
-    sortie.Ecrire(std::string(lbconstructions) + "\n");
+    texte += std::string(lbconstructions) + "\n";
     // The summary's lines begin with a blank; here every line has the same margin.
     std::string lignes;
     for (int n = 1; n <= NombreChamps(resume.Constructions, '\n'); ++n)
       lignes += Rogner(ExtraireChamp(resume.Constructions, n, '\n')) + "\n";
-    EcrireLignes(lignes, sortie);
+    EcrireLignes(lignes, texte);
   }
+  sortie.Ecrire(TexteAffiche(texte));
 }
 
 }  // namespace
@@ -68,7 +71,7 @@ int CommandeInfos(const TArguments& arguments) {
   auto traiter = [&](const std::string& texte) {
     if (const char* message = ChoisirVerbe(texte)) {
       sortie.Vider();
-      std::cerr << texte << " : " << message << ".\n";
+      std::cerr << MessageEnLigne(texte + " : " + message + ".") << '\n';
       refus = true;
       return;
     }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "base/DossierProgramme.h"
+#include "base/Typographie.h"
 #include "cli/Commandes.h"
 #include "lexicon/Lexique.h"
 
@@ -16,14 +17,21 @@ void PourChaqueEntree(const std::vector<std::string>& textes, const std::functio
     if (!ligne.empty()) traiter(ligne);
 }
 
+std::string MessageEnLigne(std::string_view message) {
+  std::string ligne(message);
+  for (char& c : ligne)
+    if (c == '\n') c = ' ';
+  return TexteAffiche(ligne);
+}
+
 bool PreparerLexique() {
   try {
     ChargerLexique(DossierProgramme());
   } catch (const EInOutError& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << MessageEnLigne(e.what()) << '\n';
     return false;
   } catch (const ERangeError& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << MessageEnLigne(e.what()) << '\n';
     return false;
   }
   ListeVerbes.Trier();

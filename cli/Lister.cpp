@@ -53,11 +53,13 @@ int CommandeLister(const TArguments& arguments) {
   if (contradiction.empty())
     contradiction = RequisEtExclu(Frequences, criteres.FrequenceRequise, criteres.FrequenceExclue);
   if (!contradiction.empty()) {
-    std::cerr << "tarnel-cli lister : « " << contradiction << " » ne peut être à la fois requis et exclu\n";
+    std::cerr << MessageEnLigne("tarnel-cli lister : « " + std::string(contradiction) +
+                                " » ne peut être à la fois requis et exclu")
+              << '\n';
     return 2;
   }
   if (const auto refus = VerifierCriteres(criteres)) {
-    std::cerr << refus->Message << '\n';
+    std::cerr << MessageEnLigne(refus->Message) << '\n';
     return 2;
   }
   if (!PreparerLexique()) return 1;

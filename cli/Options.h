@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/Commandes.h"
+
 template <typename T>
 using TValeursOption = std::vector<std::pair<std::string_view, T>>;
 
@@ -95,7 +97,7 @@ class TLecteurOptions {
   }
 
   void Signaler(const std::string& message) {
-    std::cerr << "tarnel-cli " << commande_ << " : " << message << "\n";
+    std::cerr << MessageEnLigne("tarnel-cli " + commande_ + " : " + message) << "\n";
     erreur_ = true;
   }
 

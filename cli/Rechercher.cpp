@@ -4,6 +4,7 @@
 
 #include "base/Libelles.h"
 #include "base/Orthographe.h"
+#include "base/Typographie.h"
 #include "cli/Commandes.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
@@ -32,7 +33,7 @@ void EcrireTsv(const std::string& forme, TSortie& sortie) {
 // Each infinitive after the form, then its detail lines.
 void EcrireTexte(const std::string& forme, TSortie& sortie) {
   for (const auto& [infinitif, resultat] : ListeResultats) {
-    sortie.Ecrire(forme + " : " + infinitif + "\n");
+    sortie.Ecrire(TexteAffiche(forme + " : " + infinitif) + "\n");
     for (const TInfoDesinence& e : resultat.Desinences) sortie.Ecrire("  " + LigneDetail(e) + "\n");
   }
 }
@@ -59,7 +60,9 @@ int CommandeRechercher(const TArguments& arguments) {
     const int code = RechercherInfinitif(forme);
     if (code != crTrouve) {
       sortie.Vider();
-      std::cerr << forme << " : " << MessageRecherche(code) << "\n";
+      // In TSV the message stays on one line, so that a batch of words is not slowed by them.
+      const std::string message = texte ? MessageRecherche(code) : MessageRechercheCourt(code);
+      std::cerr << TexteAffiche(forme + " : " + message) << "\n";
       introuvable = true;
     } else if (texte) {
       EcrireTexte(forme, sortie);

@@ -38,19 +38,19 @@ constexpr TCommande Commandes[] = {
      "  verifier    [--nouvelle-orthographe] [--voix=active|passive|pronominale] [--feminin]\n"
      "              [VERBE TEMPS CELLULE RÉPONSE]\n"
      "              le verdict du correcteur de l'exercice conjuguer sur ce cas, ou sur chaque ligne\n"
-     "              lue « verbe<TAB>temps<TAB>cellule<TAB>réponse » : juste ou faux, code, message\n"},
+     "              lue «\u00A0verbe<TAB>temps<TAB>cellule<TAB>réponse\u00A0»\u00A0: juste ou faux, code, message\n"},
     {"exercice", CommandeExercice,
      "  exercice    conjuguer|identifier|grouper|accorder [--graine=N] [--items=N] [--groupes=1,2,3]\n"
      "              [--temps=TpIndPre,...] [--personnes=...] [--frequence-requise=dfg,enf,edb]\n"
      "              [--frequence-exclue=dfg,enf,edb] [--nouvelle-orthographe] [--variante=pronom|verbe]\n"
-     "              l'exercice dans le terminal : une réponse par ligne, ligne vide ou « ? » pour la\n"
+     "              l'exercice dans le terminal\u00A0: une réponse par ligne, ligne vide ou «\u00A0?\u00A0» pour la\n"
      "              solution, le score à la fin de l'entrée\n"},
 };
 
 constexpr const char* EnteteUsage =
-    "usage : tarnel-cli COMMANDE [OPTIONS]\n"
+    "usage\u00A0: tarnel-cli COMMANDE [OPTIONS]\n"
     "        tarnel-cli [COMMANDE] --help\n"
-    "commandes :\n";
+    "commandes\u00A0:\n";
 
 std::string Usage() {
   std::string texte = EnteteUsage;
@@ -59,7 +59,7 @@ std::string Usage() {
 }
 
 std::string UsageDe(const TCommande& c) {
-  return "usage : tarnel-cli " + std::string(c.Nom) + " [OPTIONS]\n" + c.Usage;
+  return "usage\u00A0: tarnel-cli " + std::string(c.Nom) + " [OPTIONS]\n" + c.Usage;
 }
 
 }  // namespace
@@ -84,6 +84,6 @@ int main(int argc, char** argv) {
       }
     return c.Executer(arguments);
   }
-  std::cerr << "tarnel-cli : commande inconnue « " << nom << " »\n" << Usage();
+  std::cerr << MessageEnLigne("tarnel-cli : commande inconnue « " + std::string(nom) + " »") << '\n' << Usage();
   return 2;
 }

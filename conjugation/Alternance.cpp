@@ -30,6 +30,7 @@ void AnalyserAlternance(TInfoFlexionVerbe& f) {
   // x, y and z are the three letters before the final "er".
   const std::string_view x = Caractere(s, n - 2), y = Caractere(s, n - 3), z = n >= 5 ? Caractere(s, n - 4) : "";
   if (x == "i" || s.ends_with("eeter") || s.ends_with("eeler")) return;
+  if (x == "g" && y == "g") return;  // after gg the g stays hard: nous joggons, je buggais
 
   int k = 0;
   if (x == "c" || x == "g") {
@@ -56,9 +57,10 @@ void AnalyserAlternance(TInfoFlexionVerbe& f) {
       if (EstConsonne(y) && (x != "u" || s.ends_with("éguer") || s.ends_with("équer"))) {
         f.PositionAlternance = 2;
       } else {
+        // The c/ç or g/ge alternation stays: nous afféageons.
         f.Alternance2 = "";
         f.PositionAlternance = 0;
-        f.ModeleInterne = 7;
+        f.ModeleInterne = static_cast<std::uint8_t>(k == 0 ? 7 : 14);
       }
     }
     return;

@@ -31,9 +31,27 @@ bool VoixModifiable(const TInfoVerbe& verbe) {
   return EstTransitifDirect(a) || EstTransitifIndirect(a);
 }
 
+namespace {
+
+// Verbs whose voice can change but that French never uses pronominally («je m'ai», «il se faut»).
+constexpr std::string_view SansVoixPronominale[] = {"avoir", "falloir"};
+
+}  // namespace
+
+bool SansPronominal(std::string_view infinitif) {
+  for (std::string_view sans : SansVoixPronominale)
+    if (infinitif == sans) return true;
+  return false;
+}
+
+bool PronominalPossible(const TInfoVerbe& verbe) {
+  return !SansPronominal(verbe.Infinitif) && (VoixModifiable(verbe) || EstEssentPronominal(verbe.Param.Attributs));
+}
+
 const char* VerifierVoix(const TInfoVerbe& verbe, TVoix choisie, TVoix demandee) {
   if (demandee == choisie) return nullptr;
   if (demandee == vPassive && !PassifExceptionnel(verbe)) return rsmesspassifimpossible;
+  if (demandee == vPronominale && !PronominalPossible(verbe)) return rserrvoixpronominale;
   if (VoixModifiable(verbe)) return nullptr;
   if (demandee == vPronominale) return rserrvoixpronominale;
   return choisie == vPronominale ? rsmessvoixpronominaleseule : rsmesspassifimpossible;

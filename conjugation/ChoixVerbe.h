@@ -18,6 +18,10 @@ extern const char* const rsmessauxiliaireetreseul;
 const char* ChoisirVerbe(std::string_view texte);
 // The displays let the user switch the voice of transitive verbs (and of falloir's kin).
 bool VoixModifiable(const TInfoVerbe& verbe);
+// French never uses the verb pronominally (avoir, falloir), whatever its attributes.
+bool SansPronominal(std::string_view infinitif);
+// The pronominal voice exists for the verb: its voice can change and it is not one of those.
+bool PronominalPossible(const TInfoVerbe& verbe);
 // nullptr when the verb can be shown in `demandee`, starting from the voice it was chosen in.
 const char* VerifierVoix(const TInfoVerbe& verbe, TVoix choisie, TVoix demandee);
 // Sets the auxiliary of a verb that admits both; nullptr, or the refusal.

@@ -21,17 +21,19 @@ void Inserer(std::string& s, std::size_t position, std::string_view t) {
   s.insert(OctetDuCaractere(s, position == 0 ? 0 : position - 1), t);
 }
 
-bool Contient(std::string_view s, std::string_view t) { return s.find(t) != std::string_view::npos; }
-
 bool CommencePourNe(std::string_view mot, bool hMuet) {
   return CommenceParVoyelle(mot) || (hMuet && mot.starts_with('h'));
 }
 
+// The pronoun "en" of s'en aller, the pronominal aller; never the letters "en" of a verb
+// (co-encadrer, sous-entendre).
+bool AvecEn(const TInfoVerbe& verbe, TVoix voix) { return voix == vPronominale && verbe.Infinitif == "aller"; }
+
 // Characters of the parts that stand before the verb in the pronominal voice: the reflexive
 // pronoun (5) and, for s'en aller, "en " (3).
-std::size_t DecalagePronominal(std::string_view cellule, TVoix voix) {
+std::size_t DecalagePronominal(const TInfoVerbe& verbe, TVoix voix) {
   if (voix != vPronominale) return 0;
-  return Contient(cellule, En) ? 8 : 5;
+  return AvecEn(verbe, voix) ? 8 : 5;
 }
 
 // Finds the subject pronoun of the person; j' is turned back into je. Returns the character
@@ -116,8 +118,9 @@ TInterrogation Interroger(const TInfoVerbe& verbe, std::string_view cellule, int
       return r;
     }
   }
-  if (premierePersonnePresent && voix == vActive && verbe.Infinitif == "pouvoir") c = "puis";
-  const std::size_t k = DecalagePronominal(c, voix);
+  if (premierePersonnePresent && voix != vPassive && verbe.Infinitif == "pouvoir")
+    if (const std::size_t peux = c.find("peux"); peux != std::string::npos) c.replace(peux, 4, "puis");  // me puis-je ?
+  const std::size_t k = DecalagePronominal(verbe, voix);
   RetirerSujet(c, personne);
 
   std::string inverse = "-" + PronomsSujets[personne];
@@ -162,10 +165,9 @@ bool AdmetInterrogation(TTemps temps) {
 
 std::string FormeNegative(const TInfoVerbe& verbe, std::string_view cellule, int personne, TTemps t, TVoix voix,
                           bool hMuet) {
-  (void)verbe;
   if (cellule.empty()) return {};
   std::string c(cellule);
-  const std::size_t k = DecalagePronominal(c, voix);
+  const std::size_t k = DecalagePronominal(verbe, voix);
   const bool simpleActif = EstTempsSimple(t) && voix != vPassive;
   const TMode mode = ModeDuTemps(t);
 
@@ -190,12 +192,13 @@ std::string FormeNegative(const TInfoVerbe& verbe, std::string_view cellule, int
           c.erase(octet, postpose.size());
           const TTypeReflechi ligne = CommencePourNe(c, hMuet) ? trElideTuIl : trNonElide;
           c = std::string(TexteNe) + PronomsReflechis[ligne][personne] + c + std::string(BlancPas);
-          const std::size_t tiretEn = c.find("-en");
+          const std::size_t tiretEn = AvecEn(verbe, voix) ? c.find("-en") : std::string::npos;
           if (tiretEn != std::string::npos) {
             c.erase(tiretEn, 3);
             Inserer(c, 9, En);  // ne nous en allons pas
           }
-        } else if (const std::size_t tEn = c.find("-t'en"); tEn != std::string::npos) {
+        } else if (const std::size_t tEn = AvecEn(verbe, voix) ? c.find("-t'en") : std::string::npos;
+                   tEn != std::string::npos) {
           c.erase(tEn, 5);
           c = std::string(TexteNe) + "t'" + std::string(En) + c + std::string(BlancPas);  // ne t'en va pas
         }
@@ -218,7 +221,7 @@ std::string FormeNegative(const TInfoVerbe& verbe, std::string_view cellule, int
         return c;
       }
       if (voix != vPassive && personne != CelluleParticipeCompose) return c;
-      const std::size_t kp = voix == vPronominale ? (Contient(c, En) ? 5 : 2) : 0;
+      const std::size_t kp = voix == vPronominale ? (AvecEn(verbe, voix) ? 5 : 2) : 0;
       c = PrefixeNe(c, hMuet) + c;
       Inserer(c, kp + 10, BlancPas);  // n'ayant pas aimé, ne s'étant pas lavé
       return c;
@@ -277,3 +280,10 @@ std::string RemplacerTout(std::string_view forme, std::string_view de, std::stri
 
 std::string VarianteOt(std::string_view forme) { return " /" + RemplacerTout(forme, "ot", "ôt"); }
 std::string VariantePuis(std::string_view forme) { return " /" + RemplacerTout(forme, "peux", "puis"); }
+
+std::string VarianteVeuille(std::string_view forme) {
+  std::string variante(forme);
+  for (const auto& [regle, usuelle] : {std::pair{"veux", "veuille"}, {"voulons", "veuillons"}, {"voulez", "veuillez"}})
+    variante = RemplacerTout(variante, regle, usuelle);
+  return " /" + variante;
+}

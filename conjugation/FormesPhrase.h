@@ -30,3 +30,6 @@ std::string FormeDePhrase(TForme forme, const TInfoVerbe& verbe, std::string_vie
 // " /" + the form with "ot" spelled "ôt" (il clot /il clôt), or "peux" spelled "puis".
 std::string VarianteOt(std::string_view forme);
 std::string VariantePuis(std::string_view forme);
+// The usual imperative of vouloir beside the rules' one: " /veuille" for "veux",
+// " /ne veuillez pas" for "ne voulez pas".
+std::string VarianteVeuille(std::string_view forme);

@@ -105,6 +105,10 @@ void RadicauxTroisiemeGroupe(TInfoFlexionVerbe& f) {
       f.RadicalSubjonctif = f.RadicalNous;
       if (inf == "embatre") f.RadicalSing = SansFin(inf, 2);
       break;
+    case 76:
+      // The circumflex tells je croîs, il croît from croire's forms, in both spellings.
+      f.RadicalSing = SansFinPlus(f.RadicalSing, 1, "î");
+      break;
     case 85:
       f.RadicalSing = SansFinPlus(inf, 5, "er");  // il appert
       break;

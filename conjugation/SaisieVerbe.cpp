@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Texte.h"
+#include "conjugation/ChoixVerbe.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/Pronoms.h"
 #include "lexicon/DescriptionVerbe.h"
@@ -90,6 +91,7 @@ const char* ResoudreVerbeSaisi(std::string_view saisie) {
   ChercherVerbe(VerbeCourant, t);
 
   const std::uint32_t a = VerbeCourant.Param.Attributs;
+  if (VoixCourante == vPronominale && SansPronominal(VerbeCourant.Infinitif)) return rserrvoixpronominale;
   if (VoixCourante == vPronominale && !EstTransitifDirect(a) && !EstTransitifIndirect(a)) {
     const bool impersonnelSansVous = EstImpersonnel(a) && !VerbeCourant.Param.Personnes.Contient(pVous);
     if ((EstIntransitif(a) || impersonnelSansVous) && t != "aller" && !EstEssentPronominal(a))

@@ -55,9 +55,11 @@ void FormesParticipe(TAuxiliaire aux) {
   const std::string pp = ParticipeSansEn(FlexionCourante.ParticipePasse);
   ViderLigne(row);
   row[0] = pp;
-  row[CelluleParticipeCompose] = (VoixFlexion == vPronominale ? "s'" + PrefixeEn() : std::string()) +
-                                 std::string(FormesAuxiliaires[aux][afParPre]) + " " + pp;
   FormesAccord(row, pp);
+  // The participle agrees as in the other compound forms: étant allée, s'étant absentée.
+  const std::string& accorde = AccordActif && GenreEffectif == 3 && !row[1].empty() ? row[1] : pp;
+  row[CelluleParticipeCompose] = (VoixFlexion == vPronominale ? "s'" + PrefixeEn() : std::string()) +
+                                 std::string(FormesAuxiliaires[aux][afParPre]) + " " + accorde;
 }
 
 TTypeReflechi LigneReflechieComposee(TTemps c) {

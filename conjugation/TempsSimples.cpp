@@ -1,5 +1,7 @@
 // Writing of the simple tenses: stem + ending for each person, with the subject and
 // reflexive pronouns and "que" of the cell layout; the imperative; avoir and être.
+#include <algorithm>
+
 #include "base/Orthographe.h"
 #include "base/Texte.h"
 #include "conjugation/Auxiliaires.h"
@@ -19,13 +21,17 @@ std::string AvecTremaImparfait(const std::string& radical) {
   return RemplacerCaractere(radical, NombreCaracteres(std::string_view(inf).substr(0, octet)) + 1, "ï");
 }
 
+// haïr drops its ï in the singular of the present (je hais); these verbs of its model keep it.
+constexpr std::string_view TremaAuSingulier[] = {"amuïr"};  // je m'amuïs, il s'amuït
+
 // The endings of a tense; for haïr and ouïr their first letter becomes ï (haïssons, ouït).
 // The views stay valid until the next call.
 TDesinences DesinencesDuTemps(TTemps t, const TDesinences& desinences) {
   const int m = FlexionCourante.ModeleInterne;
   if (m != 23 && m != 86 && m != 87) return desinences;
   static std::array<std::string, NbPersonnes> avecTrema;
-  const bool presentOuImperatif = t == TpIndPre || t == TpImpPre;
+  const bool presentOuImperatif =
+      (t == TpIndPre || t == TpImpPre) && std::ranges::count(TremaAuSingulier, FlexionCourante.Infinitif) == 0;
   TDesinences resultat = desinences;
   for (int p = 0; p < NbPersonnes; ++p) {
     bool trema = false;
@@ -79,17 +85,18 @@ void BasesSubjonctif() {
   BasesPersonnes = {s, s, s, pl, pl, s};
 }
 
+// The il form of foutre's family ends in t (il fout), whichever model conjugates the verb.
+constexpr std::string_view IlEnT[] = {"foutre", "contrefoutre", "refoutre"};
+
 // Third-group changes of the il form of the present.
 void AjusterIlPresent() {
   const TInfoFlexionVerbe& f = FlexionCourante;
   std::string& il = BasesPersonnes[pIl];
+  if (std::ranges::count(IlEnT, f.Infinitif) > 0) il += "t";
   switch (f.ModeleInterne) {
     case 33:
       il = SansFinPlus(il, 1, "î");
       break;  // gît
-    case 55:
-      if (f.Infinitif == "foutre" || f.Infinitif == "contrefoutre") il += "t";  // il fout
-      break;
     case 63:
       il = SansFinPlus(il, 1, NouvelleOrthographe ? "i" : TexteCirconflexe);
       break;  // plaît, plait

@@ -2,6 +2,8 @@
 #include "display/AffichageModes.h"
 
 #include "base/Libelles.h"
+#include "base/Typographie.h"
+#include "conjugation/DataCnj.h"
 #include "conjugation/FormesPhrase.h"
 #include "display/AffichageTemps.h"
 
@@ -19,7 +21,7 @@ const std::array<TModeAffiche, NbModes> ModesAffiches = {{
      "Passé composé",
      "Plus-que-parfait"},
     {{TpSubPre, TpSubPas, TpSubImp, TpSubPqp, X, X, X, X}, "Passé", "Plus-que-parfait"},
-    {{TpCndPre, TpCndPf1, X, TpCndPf2, X, X, X, X}, "Passé 1° forme", "Passé 2° forme"},
+    {{TpCndPre, TpCndPf1, X, TpCndPf2, X, X, X, X}, "Passé 1re forme", "Passé 2e forme"},
     {{TpImpPre, TpImpPas, X, X, X, X, X, X}, "Passé", nullptr},
     {{TpInfPre, TpInfPas, X, X, X, X, X, X}, "Passé", nullptr},
     {{TpParPre, TpParPas, X, X, X, X, X, X}, "Passé", nullptr},
@@ -34,7 +36,7 @@ int BoiteDuMemo(int memo) { return memo % 2 == 0 ? memo / 2 : 4 + memo / 2; }
 TLignesMemo LignesMemo(const tTableVbCnj& copie, TTemps t) {
   TLignesMemo lignes;
   const auto personnes = PersonnesDesLignes(OrdreStandard(t));
-  for (int k = 0; k < NbPersonnes; ++k) lignes[k] = copie[t][personnes[k]];
+  for (int k = 0; k < NbPersonnes; ++k) lignes[k] = TexteAffiche(copie[t][personnes[k]]);
   return lignes;
 }
 
@@ -44,9 +46,16 @@ void AjouterVariantesPresent(const tTableVbCnj& copie, TLignesMemo& lignes) {
   const std::string& il = copie[TpIndPre][pIl];
   if (v.Param.Modele == ModelePouvoir && VoixCourante == vActive &&
       (FormeAffichee == fAffirmative || FormeAffichee == fNegative) && !je.empty())
-    lignes[0] = je + VariantePuis(je);
+    lignes[0] = TexteAffiche(je + VariantePuis(je));
   if (v.Param.Modele == ModeleClore && VoixCourante != vPassive && v.Infinitif != "clore" && !il.empty())
-    lignes[2] = il + VarianteOt(il);
+    lignes[2] = TexteAffiche(il + VarianteOt(il));
+}
+
+void AjouterVariantesImperatif(TLignesMemo& lignes) {
+  if (VerbeCourant.Param.Modele != ModeleVouloir || VoixCourante != vActive) return;
+  for (std::string& ligne : lignes)
+    if (!ligne.empty() && ligne != rsmessnotemps && ligne != rsmessnoforme)
+      ligne += TexteAffiche(VarianteVeuille(ligne));
 }
 
 void TasserImperatif(TLignesMemo& lignes) {
@@ -72,8 +81,8 @@ std::array<std::string, 4> TextesStatut(TMode mode) {
   std::string nomMode = LibellesModes[mode];
   nomMode[0] = static_cast<char>(nomMode[0] - 'A' + 'a');  // every mood name begins with a plain capital
   const int genre = GenreDeGenreNombre(static_cast<TGenreNombre>(GenrePronom));
-  return {" Voix " + LibellesVoix[VoixCourante], " Mode " + nomMode, " Forme " + LibellesFormes[FormeAffichee],
-          " Genre " + LibellesGenres[genre]};
+  return {TexteAffiche(" Voix " + LibellesVoix[VoixCourante]), TexteAffiche(" Mode " + nomMode),
+          TexteAffiche(" Forme " + LibellesFormes[FormeAffichee]), TexteAffiche(" Genre " + LibellesGenres[genre])};
 }
 
 namespace {
@@ -96,8 +105,8 @@ const std::array<TGroupeGlobal, NbModes> GroupesGlobaux = {{
       Aucun, Aucun}},
     {"gbModeCnd",
      ModeCnd,
-     {TMemoGlobal{"memCndPre", "Présent", TpCndPre}, TMemoGlobal{"memCndPf1", "Passé 1ère forme", TpCndPf1},
-      TMemoGlobal{"memCndPf2", "Passé 2ème forme", TpCndPf2}, Aucun, Aucun, Aucun, Aucun, Aucun}},
+     {TMemoGlobal{"memCndPre", "Présent", TpCndPre}, TMemoGlobal{"memCndPf1", "Passé 1re forme", TpCndPf1},
+      TMemoGlobal{"memCndPf2", "Passé 2e forme", TpCndPf2}, Aucun, Aucun, Aucun, Aucun, Aucun}},
     {"gbModeImp",
      ModeImp,
      {TMemoGlobal{"memImpPre", "Présent", TpImpPre}, TMemoGlobal{"memImpPas", "Passé", TpImpPas}, Aucun, Aucun, Aucun,
@@ -115,6 +124,7 @@ const std::array<TGroupeGlobal, NbModes> GroupesGlobaux = {{
 TLignesMemo LignesGlobales(const tTableVbCnj& copie, TTemps t) {
   TLignesMemo lignes = LignesMemo(copie, t);
   if (t == TpIndPre) AjouterVariantesPresent(copie, lignes);
+  if (t == TpImpPre) AjouterVariantesImperatif(lignes);
   if (t == TpImpPre || t == TpImpPas) TasserImperatif(lignes);
   if (t == TpParPas) RemonterParticipeCompose(lignes);
   return lignes;

@@ -36,6 +36,8 @@ int BoiteDuMemo(int memo);
 TLignesMemo LignesMemo(const tTableVbCnj& copie, TTemps t);
 // On the present of the indicative: je peux /je puis, il éclot /il éclôt.
 void AjouterVariantesPresent(const tTableVbCnj& copie, TLignesMemo& lignes);
+// On the imperative of vouloir: veux /veuille, voulons /veuillons, voulez /veuillez.
+void AjouterVariantesImperatif(TLignesMemo& lignes);
 // The imperative's tu, nous and vous on the first three lines.
 void TasserImperatif(TLignesMemo& lignes);
 // The compound participle right after the four agreeing forms.

@@ -5,6 +5,7 @@
 
 #include "base/Libelles.h"
 #include "base/Texte.h"
+#include "base/Typographie.h"
 #include "conjugation/DataCnj.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/FormesPhrase.h"
@@ -16,8 +17,8 @@ const std::array<TBoutonTemps, NbTemps> BoutonsTemps = {{
     {"sbIndPan", "PA&n", TpIndPan, "Passé antérieur"}, {"sbIndFan", "F &A", TpIndFan, "Futur antérieur"},
     {"sbSubPre", "&Pré", TpSubPre, "Présent"},         {"sbSubImp", "I&mp", TpSubImp, "Imparfait"},
     {"sbSubPas", "P&as", TpSubPas, "Passé"},           {"sbSubPqP", "Pl&u", TpSubPqp, "Plus-que-parfait"},
-    {"sbCndPre", "&Pré", TpCndPre, "Présent"},         {"sbCndPF1", "P &1°", TpCndPf1, "Passé 1° forme"},
-    {"sbCndPF2", "P &2°", TpCndPf2, "Passé 2° forme"}, {"sbImpPre", "&Pré", TpImpPre, "Présent"},
+    {"sbCndPre", "&Pré", TpCndPre, "Présent"},         {"sbCndPF1", "P &1re", TpCndPf1, "Passé 1re forme"},
+    {"sbCndPF2", "P &2e", TpCndPf2, "Passé 2e forme"}, {"sbImpPre", "&Pré", TpImpPre, "Présent"},
     {"sbImpPas", "P&as", TpImpPas, "Passé"},           {"sbInfPre", "&Pré", TpInfPre, "Présent"},
     {"sbInfPas", "P&as", TpInfPas, "Passé"},           {"sbParPre", "&Pré", TpParPre, "Présent"},
     {"sbParPas", "P&as", TpParPas, "Passé"},
@@ -40,6 +41,18 @@ bool VariantePouvoir(TTemps t) {
 bool VarianteClore(TTemps t) {
   return t == TpIndPre && VoixCourante != vPassive && VerbeCourant.Param.Modele == ModeleClore &&
          VerbeCourant.Infinitif != "clore";
+}
+
+// veux /veuille: the imperative of vouloir in the active voice, with its usual forms beside.
+bool VarianteVouloir(TTemps t) {
+  return t == TpImpPre && VoixCourante == vActive && VerbeCourant.Param.Modele == ModeleVouloir;
+}
+
+void AjouterVarianteVouloir(TTemps t, std::array<std::string, NbPersonnes>& lignes) {
+  if (!VarianteVouloir(t)) return;
+  for (std::string& ligne : lignes)
+    if (!ligne.empty() && ligne != rsmessnotemps && ligne != rsmessnoforme)
+      ligne += TexteAffiche(VarianteVeuille(CompacterForme(ligne))).substr(1);
 }
 
 // Line 3 is il's in both orders.
@@ -81,7 +94,8 @@ TCouleurRvb CouleurIndiceTemps(TTemps t) {
 std::string TitreTemps(TTemps t, TVoix voix) {
   const TMode m = ModeDuTemps(t);
   const char* liaison = m == ModeInd || m == ModeImp || m == ModeInf ? " de l'" : " du ";
-  return LibellesModeTemps[t].Temps + liaison + LibellesModeTemps[t].Mode + " à la voix " + LibellesVoix[voix];
+  return TexteAffiche(LibellesModeTemps[t].Temps + liaison + LibellesModeTemps[t].Mode + " à la voix " +
+                      LibellesVoix[voix]);
 }
 
 bool OrdreStandard(TTemps t) {
@@ -105,6 +119,7 @@ std::array<std::string, NbPersonnes> LignesTemps(TTemps t) {
   if (VariantePouvoir(t)) lignes[0] += "/puis";
   if (vide) lignes[0] = rsmessnotemps;
   AjouterVarianteClore(t, lignes);
+  AjouterVarianteVouloir(t, lignes);
   return lignes;
 }
 
@@ -113,9 +128,10 @@ std::array<std::string, NbPersonnes> InfobullesLignes(TTemps t, bool elision) {
   const auto personnes = PersonnesDesLignes(OrdreStandard(t));
   for (int k = 0; k < NbPersonnes; ++k) {
     const TPersonne p = personnes[k];
-    indices[k] = CompacterForme(FormeNegative(VerbeCourant, TableConjugaison[t][p], p, t, VoixCourante, elision));
+    indices[k] = CelluleAffichee(FormeNegative(VerbeCourant, TableConjugaison[t][p], p, t, VoixCourante, elision));
   }
   if (VariantePouvoir(t)) indices[0] += "/ne puis pas";
+  AjouterVarianteVouloir(t, indices);
   return indices;
 }
 
@@ -129,7 +145,7 @@ std::array<std::string, NbPersonnes> RemplirFormes(TForme forme, TTemps t, bool 
     for (int k = 0; k < NbPersonnes; ++k) {
       const TPersonne p = personnes[k];
       lignes[k] =
-          CompacterForme(FormeDePhrase(forme, VerbeCourant, TableConjugaison[t][p], p, t, VoixCourante, elision));
+          CelluleAffichee(FormeDePhrase(forme, VerbeCourant, TableConjugaison[t][p], p, t, VoixCourante, elision));
       vide = vide && lignes[k].empty();
     }
     if (vide) lignes[0] = rsmessnotemps;
@@ -138,5 +154,6 @@ std::array<std::string, NbPersonnes> RemplirFormes(TForme forme, TTemps t, bool 
   }
   if (forme == fNegative && VariantePouvoir(t)) lignes[0] += "/ne puis pas";
   AjouterVarianteClore(t, lignes);
+  if (forme == fNegative) AjouterVarianteVouloir(t, lignes);
   return lignes;
 }

@@ -1,6 +1,7 @@
 // The information box and the summary of a verb.
 #include "display/InfoVerbe.h"
 
+#include "base/Typographie.h"
 #include "conjugation/ChoixVerbe.h"
 #include "display/Constructions.h"
 #include "lexicon/DescriptionVerbe.h"
@@ -31,6 +32,9 @@ TTextesInfoVerbe TextesInfoVerbe(const TInfoVerbe& verbe, bool elision) {
   textes.Inconnu = info.Ligne1.empty() && !EstVerbeReference(verbe);
   if (textes.Inconnu) textes.Emplois[0] = rsmessverbeinconnu;
   textes.Notes = {info.LigneAlternance1.empty() ? rsmessaucune : info.LigneAlternance1, info.LigneAlternance2};
+  for (std::string* texte : {&textes.Titre, &textes.Auxiliaire, &textes.Notes[0], &textes.Notes[1]})
+    *texte = TexteAffiche(*texte);
+  for (std::string& emploi : textes.Emplois) emploi = TexteAffiche(emploi);
   return textes;
 }
 
@@ -51,6 +55,8 @@ TResumeVerbe ResumeVerbe(const TInfoVerbe& verbe) {
     if (!texte->empty()) resume.Notes += retrait + *texte + "\n";
   resume.Notes += TexteH(v.Infinitif, v.Param.Attributs);
   if (resume.Notes.ends_with('\n')) resume.Notes.pop_back();
-  resume.Constructions = LignesConstructions(verbe.Param.Complement);
+  resume.Notes = TexteAffiche(resume.Notes);
+  resume.Auxiliaire = TexteAffiche(resume.Auxiliaire);
+  resume.Constructions = TexteAffiche(LignesConstructions(verbe.Param.Complement));
   return resume;
 }

@@ -17,6 +17,7 @@ TEtatOptions EtatOptions(TInfoVerbe& verbe) {
   }
   e.BarreVoix = VoixModifiable(verbe);
   e.PassifDisponible = e.BarreVoix && PassifExceptionnel(verbe);
+  e.PronominalDisponible = e.BarreVoix && PronominalPossible(verbe);
   e.Elision = ElisionDuVerbe(verbe);
   e.OrdreEnfonce = !OrdrePronoms;
   e.GenreEnfonce = GenrePronom == 3;

@@ -12,6 +12,7 @@ struct TEtatOptions {
   bool AvoirEnfonce = false;  // être is down otherwise
   bool BarreVoix = false;
   bool PassifDisponible = false;
+  bool PronominalDisponible = false;
   bool OrdreVisible = true;
   bool OrdreEnfonce = false;
   bool GenreVisible = true;

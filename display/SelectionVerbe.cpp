@@ -23,15 +23,15 @@ const TChoixMorphologique ChoixParModele[] = {
     {7, "", {"1- forme en ..ai..", "2- forme en ..ay.."}},
     {22, "", {"1- Orner de fleurs (fleur-)", "2- Prospérer (alternance fleur/flor)"}},
     {27, "sortir", {"1- Sortir : quitter", "2- Sortir : obtenir"}},
-    {27, "ressortir", {"1- Sortir à nouveau", "2- Etre du ressort de"}},
+    {27, "ressortir", {"1- Sortir à nouveau", "2- Être du ressort de"}},
     {27, "repartir", {"1- Répondre rapidement", "2- Partir à nouveau"}},
     {27, "partir", {"1- S'en aller", "2- Partager"}},
     {35, "", {"1- Saillir : faire saillie", "2- Saillir : s'accoupler"}},
     {50, "", {"1- forme en ..soi..", "2- forme en ..sied.."}},
     {54, "", {"1- forme en ..choi..", "2- forme en ..cher.."}},
     {87, "", {"1- forme en ouï..", "2- forme en oy.."}},
-    {92, "", {"1- Désinences du 3° groupe", "2- Désinences du 2° groupe"}},
-    {99, "", {"1- Désinences du 3° groupe", "2- Désinences du 2° groupe"}},
+    {92, "", {"1- Désinences du 3e groupe", "2- Désinences du 2e groupe"}},
+    {99, "", {"1- Désinences du 3e groupe", "2- Désinences du 2e groupe"}},
     {104, "", {"1- participe passé : rassis, -se, etc", "2- participe passé : rassi, -ie, etc"}},
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 #include <vector>
 
 #include "base/Texte.h"
@@ -274,8 +275,8 @@ void EssayerCandidat(std::string_view x) {
     const std::string avecTrema = PremierITrema(x);
     if (IndexLexique(avecTrema, index))
       EnregistrerCandidat(index);
-    else if (avecTrema == "entre-haïr")
-      EnregistrerSiPresent(AvecMarquePronominale(avecTrema, true));
+    else
+      EssayerPronominal(avecTrema);  // s'entre-haïr, s'amuïr
   } else if (x != "bruir" && x != "maudir") {
     EssayerPronominal(x);
   } else {
@@ -283,8 +284,22 @@ void EssayerCandidat(std::string_view x) {
   }
 }
 
+namespace {
+
+// The verbs whose ï stands in a stem that also takes i: their words are analysed with i.
+constexpr std::string_view DebutsAvecTrema[] = {"haï", "entre-haï", "entrehaï", "amuï"};
+constexpr std::string_view DebutsSansTrema[] = {"hai", "entre-hai", "entrehai", "amui"};
+
+bool CommencePar(std::string_view w, std::span<const std::string_view> debuts) {
+  for (std::string_view d : debuts)
+    if (w.starts_with(d)) return true;
+  return false;
+}
+
+}  // namespace
+
 std::string PoserSansTrema(std::string w) {
-  SansTrema = w.starts_with("haï") || w.starts_with("entre-haï");
+  SansTrema = CommencePar(w, DebutsAvecTrema);
   return SansTrema ? RemplacerTout(w, "ï", "i") : w;
 }
 
@@ -297,7 +312,7 @@ std::string AnalyserForme(std::string w) {
     AnalyserParticipe(w);
   }
   AnalyserAuxiliaire(w);
-  if (SansTrema && (w.starts_with("hai") || w.starts_with("entre-hai"))) w = PremierITrema(w);
+  if (SansTrema && CommencePar(w, DebutsSansTrema)) w = PremierITrema(w);
   // Proposed even when other verbs were: couver would otherwise give way to couvrir.
   if ((w.ends_with('r') || w.ends_with('e')) && EstTerminaisonInfinitif(w)) EssayerCandidat(w);
   return w;

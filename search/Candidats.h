@@ -28,7 +28,7 @@ extern bool SansTrema;           // the word's ï were replaced by i for the ana
 
 // Starts a pass of generation: no candidate yet, no proposal tried.
 void CommencerPasse();
-// A word beginning with "haï" or "entre-haï" is analysed with i for every ï: sets SansTrema
+// A word beginning with "haï", "entre-haï", "entrehaï" or "amuï" is analysed with i for every ï: sets SansTrema
 // and returns the word to analyse.
 std::string PoserSansTrema(std::string w);
 // Proposes an infinitive: kept when the lexicon holds it (or its pronominal entry).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Orthographe.h"
 #include "base/Texte.h"
 #include "conjugation/Auxiliaires.h"
 #include "conjugation/FlechirVerbe.h"
@@ -73,6 +74,31 @@ void GarderJePuis(TArrayDesinence& entrees) {
   entrees = {trouve ? je : entrees.front()};
 }
 
+// The usual imperative of vouloir, which the displays show beside the rules' veux, voulons,
+// voulez: the engine writes no cell of it.
+struct TImperatifUsuel {
+  std::string_view Forme;
+  TPersonne Personne;
+};
+constexpr TImperatifUsuel ImperatifVouloir[] = {{"veuille", pTu}, {"veuillons", pNous}, {"veuillez", pVous}};
+
+void AjouterImperatifUsuel(std::string_view mot) {
+  for (const TImperatifUsuel& f : ImperatifVouloir) {
+    if (mot != f.Forme) continue;
+    const TInfoDesinence entree = {TpImpPre, f.Personne, vActive};
+    TDesinence* vouloir = ListeResultats.Chercher("vouloir");
+    if (!vouloir) {
+      ListeResultats.Ajouter("vouloir", {{entree}});
+      return;
+    }
+    // In the order of the tenses: the imperative comes before the indicative and the subjunctive.
+    auto& entrees = vouloir->Desinences;
+    auto place = entrees.begin();
+    while (place != entrees.end() && place->Temps <= TpImpPre) ++place;
+    entrees.insert(place, entree);
+  }
+}
+
 int AnalyserMotSeul(const std::string& mot) {
   if (mot == "puis") {
     AnalyserMot("peux");
@@ -82,6 +108,7 @@ int AnalyserMotSeul(const std::string& mot) {
   } else {
     AnalyserMot(mot);
   }
+  AjouterImperatifUsuel(mot);
   return ListeResultats.EstVide() ? crIntrouvable : crTrouve;
 }
 
@@ -168,9 +195,7 @@ int AnalyserPassif(const std::vector<std::string>& mots, std::string_view texteR
   return code;
 }
 
-}  // namespace
-
-int RechercherInfinitif(std::string_view texte) {
+int RechercherDansLOrthographe(std::string_view texte) {
   CommencerPasse();
   ListeResultats.Vider();
   const std::string texteRecherche = Rogner(Couper(SansDoublesEspaces(texte), LongueurMaxTexte));
@@ -191,6 +216,32 @@ int RechercherInfinitif(std::string_view texte) {
   const int passif = AnalyserPassif(mots, texteRecherche);
   if (passif == crTrouve || mots.size() == 3 || code != crTrouve) code = passif;
   return code;
+}
+
+// The spelling in force for the engine, switched for one search and restored after it.
+class TAutreOrthographe {
+ public:
+  TAutreOrthographe() : nouvelle_(NouvelleOrthographe) { Choisir(!nouvelle_); }
+  ~TAutreOrthographe() { Choisir(nouvelle_); }
+  TAutreOrthographe(const TAutreOrthographe&) = delete;
+  TAutreOrthographe& operator=(const TAutreOrthographe&) = delete;
+
+ private:
+  static void Choisir(bool nouvelle) {
+    NouvelleOrthographe = nouvelle;
+    ChoisirAccentInversion(nouvelle);
+  }
+  bool nouvelle_;
+};
+
+}  // namespace
+
+int RechercherInfinitif(std::string_view texte) {
+  const int code = RechercherDansLOrthographe(texte);
+  if (code != crIntrouvable) return code;
+  // Both spellings are right since 1990: a form of the other one is found without the switch.
+  const TAutreOrthographe autre;
+  return RechercherDansLOrthographe(texte) == crTrouve ? crTrouve : code;
 }
 
 void LibererRecherche() {

@@ -40,7 +40,8 @@ enum TCodeRecherche : int {
 // (s')"), in the order generation first accepted them, each with its entries.
 extern T_StringObjectList<TDesinence> ListeResultats;
 
-// Searches the typed text; after crTrouve the results are in ListeResultats (emptied
+// Searches the typed text, in the spelling in force and, when nothing is found, in the other
+// one (both are right); after crTrouve the results are in ListeResultats (emptied
 // otherwise). Conjugates with the engine: TableConjugaison, VoixCourante and the engine's
 // state hold what its last request left; GenrePronom is kept.
 int RechercherInfinitif(std::string_view texte);

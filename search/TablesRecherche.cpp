@@ -117,11 +117,12 @@ const std::array<TRadicauxIrreguliers, 111> RadicauxIrreguliers = {{
 }};
 
 // Masculine singular, masculine plural, feminine singular, feminine plural.
-const std::array<std::array<std::string_view, 4>, 7> AccordsParticipe = {{
+const std::array<std::array<std::string_view, 4>, 8> AccordsParticipe = {{
     {"é", "és", "ée", "ées"},
     {"i", "is", "ie", "ies"},
     {"u", "us", "ue", "ues"},
     {"is", "is", "ise", "ises"},
+    {"us", "us", "use", "uses"},  // inclus, incluse
     {"ï", "ïs", "ïe", "ïses"},
     {"ï", "ïs", "ïe", "ïes"},
     {"t", "ts", "te", "tes"},

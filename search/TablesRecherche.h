@@ -17,8 +17,8 @@ struct TRadicauxIrreguliers {
 };
 extern const std::array<TRadicauxIrreguliers, 111> RadicauxIrreguliers;
 
-// Seven rows of participle endings, by TGenreNombre.
-extern const std::array<std::array<std::string_view, 4>, 7> AccordsParticipe;
+// The participle endings, one row per ending, by TGenreNombre.
+extern const std::array<std::array<std::string_view, 4>, 8> AccordsParticipe;
 
 // What a row of an ending block does with the word stripped of the ending.
 enum TAction : std::uint8_t {

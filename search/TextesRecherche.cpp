@@ -2,6 +2,7 @@
 #include "search/TextesRecherche.h"
 
 #include "base/Libelles.h"
+#include "base/Typographie.h"
 
 std::string MessageRecherche(int code) {
   std::string message;
@@ -31,7 +32,11 @@ std::string MessageRecherche(int code) {
     default:
       return message;
   }
-  return message + ".";
+  return TexteAffiche(message + ".");
+}
+
+std::string MessageRechercheCourt(int code) {
+  return code == crIntrouvable ? TexteAffiche(std::string(rssearchnotfoundcourt) + ".") : MessageRecherche(code);
 }
 
 std::string LigneDetail(const TInfoDesinence& entree) {
@@ -44,5 +49,5 @@ std::string LigneDetail(const TInfoDesinence& entree) {
     const int genre = entree.Personne % 2, nombre = entree.Personne / 2;
     ligne += " au " + LibellesGenres[genre] + "-" + LibellesNombres[nombre];
   }
-  return ligne;
+  return TexteAffiche(ligne);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* Usage = "usage : lhelp [--pilote] [--recherche] FICHIER.chm[::/PAGE.htm]\n";
+constexpr const char* Usage = "usage\u00A0: lhelp [--pilote] [--recherche] FICHIER.chm[::/PAGE.htm]\n";
 constexpr int StatutUsage = 2;
 constexpr int StatutFichierIllisible = 1;
 

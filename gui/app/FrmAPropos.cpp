@@ -11,12 +11,14 @@
 #include "gui/platform/BoiteMessage.h"
 #include "gui/platform/Placement.h"
 
-const char* const rsmessabout = "A propos de %s";
+const char* const rsmessabout = "À propos de %s";
 
 std::array<Gdk::Color, 4> CouleursApropos = {Gdk::Color("#000000"), Gdk::Color("#008000"), Gdk::Color("#ff0000"),
                                              Gdk::Color("#ffffff")};
 
 namespace {
+
+constexpr const char* lbOutils = "Écrit en C++20\navec gtkmm 2.4, ICU et zlib";
 
 constexpr const char* FormatEcran =
     "Screen:\n- Width,Height: %d x %d\n- Desktop W/H : (%d,%d) %d x %d\n- Workarea W/H: (%d,%d) %d x %d\n"
@@ -43,9 +45,8 @@ TFrmAbout::TFrmAbout() {
   imgProgramIcon.set(IconeProgramme(32));
   lbProductName.set_markup("<span size='x-large' weight='bold'>Tarnel</span>");
   lbDroits.set_text("© 2026 les auteurs de Tarnel");
-  lbProgrammingTools.set_text("Écrit en C++20 avec gtkmm 2.4, ICU et zlib");
-  lbProgrammingTools.set_line_wrap(true);
-  lbProgrammingTools.set_size_request(230, -1);
+  // Laid out on its own lines: a wrap could break «gtkmm 2.4» in two.
+  lbProgrammingTools.set_text(lbOutils);
   lbGUI.set_text("Ubuntu et Gnome");
   for (Gtk::Label* l : {&lbProductName, &lbVersion, &lbDroits, &lbProgrammingTools, &lbGUI}) l->set_alignment(0, 0.5);
 

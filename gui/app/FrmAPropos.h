@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/Typographie.h"
 #include "gui/platform/Fenetre.h"
 
 extern const char* const rsmessabout;
@@ -16,7 +17,7 @@ class TFrmAbout : public TFenetre {
  public:
   TFrmAbout();
 
-  Gtk::Label lbProductName, lbVersion{"Version : 7.4  "}, lbDroits, lbProgrammingTools, lbGUI;
+  Gtk::Label lbProductName, lbVersion{TexteAffiche("Version : 7.4  ")}, lbDroits, lbProgrammingTools, lbGUI;
   std::array<Gtk::EventBox, 4> Panels;  // Panel2 .. Panel5
   Gtk::Button btnOk{"_OK", true};
 

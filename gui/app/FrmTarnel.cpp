@@ -11,6 +11,7 @@
 #include "app/PagesAide.h"
 #include "base/Orthographe.h"
 #include "base/Texte.h"
+#include "base/Typographie.h"
 #include "exercises/OptionsExercice.h"
 #include "exercises/TirageVerbes.h"
 #include "gui/app/Dessins.h"
@@ -124,7 +125,7 @@ const TFrmTarnel::TArticleMenu TFrmTarnel::Menu[] = {
     {"mmiHelpIndex", "mmAide", "&Sommaire", 0, rshinthelpindex, 8, &TFrmTarnel::mmiHelpIndexClick},
     {"mmiHelpSearch", "mmAide", "&Recherche", 0, rshinthelpsearch, 8, &TFrmTarnel::mmiHelpSearchClick},
     {"N1", "mmAide", "-", 0, nullptr, 0, nullptr},
-    {"mmiApropos", "mmAide", "&A propos", 0, nullptr, 8, &TFrmTarnel::mmiAproposClick},
+    {"mmiApropos", "mmAide", "&À propos", 0, nullptr, 8, &TFrmTarnel::mmiAproposClick},
 };
 
 TFrmTarnel::TFrmTarnel(const std::string& dossierProgramme) : dossier_(dossierProgramme) {
@@ -171,7 +172,7 @@ void TFrmTarnel::Creer() {
     TexteStatut = rsmessf1aide;
     TexteStatut += rsmesscommandselect;
   }
-  LigneStatut.set_text(TexteStatut);
+  LigneStatut.set_text(TexteAffiche(TexteStatut));
 }
 
 TFrmTarnel::~TFrmTarnel() {
@@ -343,7 +344,7 @@ void TFrmTarnel::mmiConsulterClick() {
 
 void TFrmTarnel::mmiRechercherClick() {
   FrmDesToInf->FenetreAppelante = this;
-  LigneStatut.set_text(TexteStatut);
+  LigneStatut.set_text(TexteAffiche(TexteStatut));
   FrmDesToInf->MontrerModal();  // its closing empties it
   AppliquerDemandeQuitter(*FrmDesToInf);
 }
@@ -420,7 +421,7 @@ bool TFrmTarnel::ApercuTouche(GdkEventKey* touche) {
 }
 
 void TFrmTarnel::MontrerIndice(const std::string& indice) {
-  LigneStatut.set_text(indice.empty() ? TexteStatut : indice);
+  LigneStatut.set_text(TexteAffiche(indice.empty() ? TexteStatut : indice));
 }
 
 void TFrmTarnel::frmShow() { set_title(TexteNouvelleOrthographe(get_title().raw())); }
@@ -431,6 +432,6 @@ void TFrmTarnel::on_show() {
 }
 
 bool TFrmTarnel::on_focus_in_event(GdkEventFocus* evenement) {
-  LigneStatut.set_text(TexteStatut);
+  LigneStatut.set_text(TexteAffiche(TexteStatut));
   return TFenetre::on_focus_in_event(evenement);
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/Typographie.h"
 #include "gui/platform/Gtk.h"
 
 class TBoiteInfoVerbe : public Gtk::Frame {
@@ -11,10 +12,10 @@ class TBoiteInfoVerbe : public Gtk::Frame {
   TBoiteInfoVerbe();
   std::string Legende() const { return legende_.get_text(); }
 
-  Gtk::Label LbGroupe{"Groupe :"};
-  Gtk::Label LbAux{"Auxiliaire :"};
-  Gtk::Label LbEmploi{"Emploi :"};
-  Gtk::Label LbParticularite{"Note(s) :"};
+  Gtk::Label LbGroupe{TexteAffiche("Groupe :")};
+  Gtk::Label LbAux{TexteAffiche("Auxiliaire :")};
+  Gtk::Label LbEmploi{TexteAffiche("Emploi :")};
+  Gtk::Label LbParticularite{TexteAffiche("Note(s) :")};
   Gtk::Label ZnGroup, ZnAux;
   Gtk::Label ZnEmploi1, ZnEmploi2, ZnEmploi3, ZnEmploi4;
   Gtk::Label ZnParticularite1, ZnParticularite2;

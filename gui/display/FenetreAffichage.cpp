@@ -142,6 +142,8 @@ void TFenetreAffichage::ConfigurerOptions() {
   pnlPronom.set_visible(e.PanneauPronom);
   tlbtPassif.set_visible(e.PassifDisponible);
   tlbtPassif.set_sensitive(e.PassifDisponible);
+  tlbtPronominal.set_visible(e.PronominalDisponible);
+  tlbtPronominal.set_sensitive(e.PronominalDisponible);
   tlbtOrdrePronom.set_visible(e.OrdreVisible);
   tlbtGenrePronom.set_visible(e.GenreVisible);
   ElisionVerbe = e.Elision;
@@ -231,8 +233,10 @@ bool TFenetreAffichage::ApercuTouche(GdkEventKey* touche) {
       if (pnlAuxiliaire.get_visible()) ClickAux(k == GDK_F2 ? auxAvoir : auxEtre);
       return true;
     case GDK_F4:
+      if (voix) ClickVoix(vActive);
+      return true;
     case GDK_F6:
-      if (voix) ClickVoix(k == GDK_F4 ? vActive : vPronominale);
+      if (voix && tlbtPronominal.get_sensitive()) ClickVoix(vPronominale);
       return true;
     case GDK_F5:
       if (voix && tlbtPassif.get_sensitive()) ClickVoix(vPassive);

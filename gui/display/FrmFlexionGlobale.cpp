@@ -147,13 +147,15 @@ std::string TFrmFlexGlobale::IndiceMemo(TTemps t) {
     if (!indice.empty()) indice += "\n";
     for (const std::string& ligne : lignes) indice += ligne + "\n";
   } else {
-    infobulle_.Colorer({255, 255, 225}, Noir);
+    infobulle_.StyleDuTheme();
   }
   return indice;
 }
 
 bool TFrmFlexGlobale::memKeyDown(GdkEventKey* touche, Gtk::TextView& memo) {
   const guint k = touche->keyval;
+  // A modifier alone (Alt, Shift, Ctrl…) types nothing: the infinitives stay where they are.
+  if (touche->is_modifier || (k >= GDK_Shift_L && k <= GDK_Hyper_R)) return false;
   if (k == GDK_Return || k == GDK_KP_Enter || k == GDK_Page_Down || k == GDK_End) return true;
   const Glib::RefPtr<Gtk::TextBuffer> tampon = memo.get_buffer();
   const bool derniereLigne = tampon->get_insert()->get_iter().get_line() >= NbPersonnes - 1;

@@ -17,7 +17,6 @@ constexpr int LargeurBoite = 375;
 constexpr int HauteurBoite = 125;
 constexpr int Marge = 6;
 constexpr int Ecart = 2;
-constexpr int LargeurStatut = 150;
 
 // The mood keys with Alt: I, S, C, M, N, P for the indicative .. the participle.
 constexpr guint ToucheMode[NbModes] = {GDK_i, GDK_s, GDK_c, GDK_m, GDK_n, GDK_p};
@@ -71,11 +70,11 @@ TFrmFlexMode::TFrmFlexMode() : TFenetreTableau("Conjugaison par mode", 67) {
   }
   CreerPanneau(pnlTemps, 2 * LargeurBoite + 3 * Marge - 338, Ecart);
 
-  Gtk::HBox& statut = *Gtk::manage(new Gtk::HBox(false, 2));
+  // Four panels of one width, the widest text's at least: «Forme interronégative» is never cut.
+  Gtk::HBox& statut = *Gtk::manage(new Gtk::HBox(true, 2));
   for (Gtk::Label& panneau : StatusBar1) {
     Gtk::Frame& cadre = *Gtk::manage(new Gtk::Frame);
     cadre.set_shadow_type(Gtk::SHADOW_IN);
-    cadre.set_size_request(LargeurStatut, -1);
     panneau.set_alignment(0, 0.5);
     cadre.add(panneau);
     statut.pack_start(cadre, Gtk::PACK_SHRINK);
@@ -91,6 +90,9 @@ TFrmFlexMode::TFrmFlexMode() : TFenetreTableau("Conjugaison par mode", 67) {
 void TFrmFlexMode::Preparer() {
   memTemps[0].grab_focus();
   ExChangerMode(ModeInd);
+  // The indicative shows every box: its size is kept for the moods that show fewer.
+  const Gtk::Requisition taille = pnlTemps.size_request();
+  pnlTemps.set_size_request(taille.width, taille.height);
 }
 
 void TFrmFlexMode::ExChangerMode(TMode mode) {
@@ -110,6 +112,7 @@ void TFrmFlexMode::AfficherMode(TMode mode) {
     if (!t) continue;  // the memos of hidden boxes keep their text
     TLignesMemo lignes = LignesMemo(*TableConjugaisonCopie, *t);
     if (*t == TpIndPre) AjouterVariantesPresent(*TableConjugaisonCopie, lignes);
+    if (*t == TpImpPre) AjouterVariantesImperatif(lignes);
     EcrireLignes(memTemps[static_cast<std::size_t>(k)], lignes);
   }
   miseAJourMode_ = true;

@@ -5,6 +5,7 @@
 
 #include "app/UtilsFrm.h"
 #include "base/Libelles.h"
+#include "base/Typographie.h"
 #include "conjugation/FlechirVerbe.h"
 #include "display/AffichageTemps.h"
 #include "gui/display/Couleurs.h"
@@ -66,7 +67,7 @@ TFrmFlechir::TFrmFlechir() : TFenetreAffichage("Conjugaison par temps", 66, Indi
     const int n = ligne.get_line();
     return n < NbPersonnes ? InfobullesLignes[static_cast<std::size_t>(n)] : std::string();
   });
-  infobulleLignes_.Colorer({255, 255, 225}, Noir);
+  infobulleLignes_.StyleDuTheme();
 
   // The tense buttons beside the information box, the conjugation across the window.
   Gtk::HBox& milieu = *Gtk::manage(new Gtk::HBox(false, 6));
@@ -153,7 +154,7 @@ void TFrmFlechir::FrmActivate() {
   ConfigurerOptions();
   AfficherInfoVerbe(gbInfoVerbe, ElisionVerbe);
   AfficherTemps(TpIndPre);
-  LigneStatut.set_text(rsmesschoixtps);
+  LigneStatut.set_text(TexteAffiche(rsmesschoixtps));
 }
 
 void TFrmFlechir::AfficherTemps(TTemps t) {
@@ -225,5 +226,5 @@ bool TFrmFlechir::ApercuTouche(GdkEventKey* touche) {
 }
 
 void TFrmFlechir::MontrerIndice(const std::string& indice) {
-  LigneStatut.set_text(indice.empty() ? rsmesschoixtps : indice);
+  LigneStatut.set_text(TexteAffiche(indice.empty() ? rsmesschoixtps : indice));
 }

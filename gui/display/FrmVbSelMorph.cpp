@@ -3,6 +3,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include "base/Typographie.h"
 #include "conjugation/FlechirVerbe.h"
 #include "display/SelectionVerbe.h"
 #include "gui/platform/LigneStatut.h"
@@ -45,7 +46,7 @@ TFrmSelMorph::TFrmSelMorph() {
 void TFrmSelMorph::on_show() {
   CentrerSur(*this);
   TFenetre::on_show();
-  LigneStatut.set_text(rsmesslignestatutselmorph);
+  LigneStatut.set_text(TexteAffiche(rsmesslignestatutselmorph));
   cbVerbe.clear_items();
   for (std::string_view article : ChoixMorphologiques(VerbeCourant)) cbVerbe.append_text(std::string(article));
   cbVerbe.set_active(0);

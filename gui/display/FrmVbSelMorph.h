@@ -2,6 +2,7 @@
 // ("1- forme en ..ai..", "2- forme en ..ay..").
 #pragma once
 
+#include "base/Typographie.h"
 #include "gui/platform/Fenetre.h"
 
 extern const char* const rsmesslignestatutselmorph;
@@ -10,7 +11,7 @@ class TFrmSelMorph : public TFenetre {
  public:
   TFrmSelMorph();
 
-  Gtk::Label Label1{"_Sélection :", true};
+  Gtk::Label Label1{TexteAffiche("_Sélection :"), true};
   Gtk::ComboBoxText cbVerbe;
   Gtk::Button btnValidate{"_Valider", true};
   Gtk::Button btnCancel{"_Annuler", true};

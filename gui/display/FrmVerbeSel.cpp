@@ -4,6 +4,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "app/FichierParametres.h"
+#include "base/Typographie.h"
 #include "conjugation/FlechirVerbe.h"
 #include "conjugation/SaisieVerbe.h"
 #include "display/AffichageModes.h"
@@ -162,7 +163,7 @@ TFrmSelVb::TFrmSelVb()
   criteres.pack_start(titreCriteres, Gtk::PACK_SHRINK, 4);
   auto ligne = [&criteres](Gtk::Label& valeur, const char* libelle) {
     Gtk::HBox& l = *Gtk::manage(new Gtk::HBox(false, 0));
-    if (libelle) l.pack_start(*Gtk::manage(new Gtk::Label(libelle)), Gtk::PACK_SHRINK);
+    if (libelle) l.pack_start(*Gtk::manage(new Gtk::Label(TexteAffiche(libelle) + " ")), Gtk::PACK_SHRINK);
     valeur.set_alignment(0, 0.5);
     l.pack_start(valeur, Gtk::PACK_SHRINK);
     criteres.pack_start(l, Gtk::PACK_SHRINK);
@@ -275,11 +276,11 @@ void TFrmSelVb::FrmActivate() {
   ElementClique.clear();
   EdSelVerb.set_text("");
   EdSelVerb.grab_focus();
-  LigneStatut.set_text(rsmesslignestatutselverb);
+  LigneStatut.set_text(TexteAffiche(rsmesslignestatutselverb));
 }
 
 void TFrmSelVb::MontrerIndice(const std::string& indice) {
-  LigneStatut.set_text(indice.empty() ? rsmesslignestatutselverb : indice);
+  LigneStatut.set_text(TexteAffiche(indice.empty() ? rsmesslignestatutselverb : indice));
 }
 
 bool TFrmSelVb::on_configure_event(GdkEventConfigure* evenement) {
@@ -318,8 +319,8 @@ void TFrmSelVb::FiltrerListeVerbes() {
 
 void TFrmSelVb::AfficherCriteres() {
   const TLibellesCriteres l = LibellesCriteres(CriteresRecherche);
-  gLbGroupe.set_text(l.gLbGroupe);
-  gLbAux.set_text(l.gLbAux);
+  gLbGroupe.set_text(TexteAffiche(l.gLbGroupe));
+  gLbAux.set_text(TexteAffiche(l.gLbAux));
   // Criteria not in force leave no blank line.
   auto montrer = [](Gtk::Label& libelle, const std::string& texte) {
     libelle.set_text(texte);
@@ -344,7 +345,7 @@ void TFrmSelVb::SbtSearchClick() {
   FrmVbSearchOption->CaracteresAppelant = clbSpecialChars.get_visible();
   if (FrmVbSearchOption->MontrerModal() == mrOk) FiltrerListeVerbes();
   if (AppliquerDemandeQuitter(*FrmVbSearchOption)) return;
-  LigneStatut.set_text(rsmesslignestatutselverb);
+  LigneStatut.set_text(TexteAffiche(rsmesslignestatutselverb));
 }
 
 void TFrmSelVb::Selectionner(int position) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Typographie.h"
 #include "gui/display/MenuAffichage.h"
 #include "gui/platform/BarreCaracteres.h"
 #include "gui/platform/Fenetre.h"
@@ -39,18 +40,19 @@ class TFrmSelVb : public TFenetre {
 
   Gtk::EventBox pnlScreen;
   Gtk::HBox pnlHaut;
-  Gtk::Label lbChoix{"_Choix :  ", true};
+  Gtk::Label lbChoix{TexteAffiche("_Choix :  "), true};
   Gtk::Entry EdSelVerb;
   Gtk::Toolbar tlbSelVerbe;
   Gtk::ToolButton ToolBtSelection, ToolBtListe, ToolBtInfoVerbe, ToolBtGrep, ToolBtSpecialChars;
   TBarreCaracteres clbSpecialChars;
-  Gtk::Label Label1{"_Infinitifs:", true};
+  Gtk::Label Label1{TexteAffiche("_Infinitifs:"), true};
   Gtk::Label lbNbVerbe;
   Gtk::TreeView lstbVerbe;
   Gtk::Button btnValidate{"Valid_er", true};
   Gtk::Button btnQuit{"_Quitter", true};
   Gtk::EventBox pnlVerbe;
-  Gtk::Label Label2{"Groupe:"}, Label3{"Auxiliaire:"}, Label4{"Emploi et note(s):"};
+  Gtk::Label Label2{TexteAffiche("Groupe:")}, Label3{TexteAffiche("Auxiliaire:")},
+      Label4{TexteAffiche("Emploi et note(s):")};
   Gtk::Label ZnGroupe, ZnAux, ZnNotes;
   Gtk::EventBox pnlVerbeRection;
   Gtk::TextView RichEdit1;

@@ -3,6 +3,8 @@
 
 TInfobulle::TInfobulle() : Gtk::Window(Gtk::WINDOW_POPUP) {
   set_type_hint(Gdk::WINDOW_TYPE_HINT_TOOLTIP);
+  // The name GTK's own tooltips carry: the theme's tooltip style applies.
+  set_name("gtk-tooltip");
   set_resizable(false);
   etiquette_.set_padding(4, 3);
   fond_.add(etiquette_);
@@ -13,6 +15,11 @@ TInfobulle::TInfobulle() : Gtk::Window(Gtk::WINDOW_POPUP) {
 void TInfobulle::Colorer(TCouleurRvb fond, TCouleurRvb texte) {
   fond_.modify_bg(Gtk::STATE_NORMAL, CouleurGdk(fond));
   etiquette_.modify_fg(Gtk::STATE_NORMAL, CouleurGdk(texte));
+}
+
+void TInfobulle::StyleDuTheme() {
+  fond_.unset_bg(Gtk::STATE_NORMAL);
+  etiquette_.unset_fg(Gtk::STATE_NORMAL);
 }
 
 void InfobulleColoree(Gtk::Widget& controle, TInfobulle& infobulle, std::function<std::string(int x, int y)> texte) {

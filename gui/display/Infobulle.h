@@ -5,13 +5,16 @@
 #include <functional>
 #include <string>
 
+#include "base/Typographie.h"
 #include "gui/display/Couleurs.h"
 
 class TInfobulle : public Gtk::Window {
  public:
   TInfobulle();
   void Colorer(TCouleurRvb fond, TCouleurRvb texte);
-  void Texte(const std::string& texte) { etiquette_.set_text(texte); }
+  // Back to the theme's tooltip colours.
+  void StyleDuTheme();
+  void Texte(const std::string& texte) { etiquette_.set_text(TexteAffiche(texte)); }
 
  private:
   Gtk::EventBox fond_;

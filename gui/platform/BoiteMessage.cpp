@@ -3,10 +3,13 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include "base/Typographie.h"
 #include "gui/platform/Application.h"
 #include "gui/platform/Placement.h"
 
 namespace {
+
+constexpr int LargeurEnCaracteres = 70;  // the widest a message line gets
 
 TSubstitutMessage substitut;
 
@@ -32,7 +35,7 @@ class TBoiteMessage : public TFenetre {
     HelpContext = message.ContexteAide;
     texte_.set_text(message.Texte);
     texte_.set_line_wrap(true);
-    texte_.set_max_width_chars(70);
+    TaillerTexte();
     texte_.set_alignment(0, 0.5);
     boutons_.set_layout(Gtk::BUTTONBOX_END);
     boutons_.set_spacing(8);
@@ -65,6 +68,18 @@ class TBoiteMessage : public TFenetre {
   }
 
  protected:
+  // GTK 2 guesses a wrapped label's height at another width than the one it draws at, and the
+  // last line could fall out of the box: the text asks for the size of its own wrapped layout.
+  void TaillerTexte() {
+    const Glib::RefPtr<Pango::Layout> mise = texte_.create_pango_layout(texte_.get_text());
+    const Pango::FontMetrics mesures = texte_.get_pango_context()->get_metrics(texte_.get_style()->get_font());
+    mise->set_width(LargeurEnCaracteres * mesures.get_approximate_char_width());
+    mise->set_wrap(Pango::WRAP_WORD);
+    int largeur = 0, hauteur = 0;
+    mise->get_pixel_size(largeur, hauteur);
+    texte_.set_size_request(largeur, hauteur);
+  }
+
   bool ApercuTouche(GdkEventKey* touche) override {
     if (touche->keyval != GDK_Escape || annulation_ == mrNone) return false;
     Fermer(annulation_);
@@ -88,9 +103,11 @@ TModalResult Montrer(const TMessageVu& message) {
 }  // namespace
 
 TModalResult BoiteMessage(const std::string& texte, TTypeMessage, unsigned boutons, int contexteAide) {
-  return Montrer({texte, TitreApplication, boutons, contexteAide, false});
+  return Montrer({TexteAffiche(texte), TitreApplication, boutons, contexteAide, false});
 }
 
+// Its texts are technical reports (probe errors, screen metrics) laid out in columns: shown as
+// they are.
 void BoiteMessageSimple(const std::string& texte, const std::string& titre) { Montrer({texte, titre, mbOK, 0, true}); }
 
 void SubstituerBoiteMessage(TSubstitutMessage s) { substitut = std::move(s); }

@@ -3,6 +3,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include "base/Typographie.h"
 #include "gui/platform/Placement.h"
 
 TFenetre::TFenetre() {
@@ -81,7 +82,8 @@ void TFenetre::DefinirAideMenu(Gtk::Menu& menu) {
       false);
 }
 
-void TFenetre::DefinirIndice(Gtk::Widget& controle, const std::string& indice) {
+void TFenetre::DefinirIndice(Gtk::Widget& controle, const std::string& texte) {
+  const std::string indice = TexteAffiche(texte);
   controle.set_tooltip_text(indice);
   controle.add_events(Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK);
   controle.signal_enter_notify_event().connect([this, indice](GdkEventCrossing*) {
@@ -94,7 +96,8 @@ void TFenetre::DefinirIndice(Gtk::Widget& controle, const std::string& indice) {
   });
 }
 
-void TFenetre::DefinirIndice(Gtk::MenuItem& article, const std::string& indice) {
+void TFenetre::DefinirIndice(Gtk::MenuItem& article, const std::string& texte) {
+  const std::string indice = TexteAffiche(texte);
   article.set_tooltip_text(indice);
   article.signal_select().connect([this, indice] { MontrerIndice(indice); });
   article.signal_deselect().connect([this] { MontrerIndice(""); });

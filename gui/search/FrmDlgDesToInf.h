@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Typographie.h"
 #include "gui/display/MenuAffichage.h"
 #include "gui/platform/BarreCaracteres.h"
 #include "gui/platform/Fenetre.h"
@@ -33,7 +34,7 @@ class TFrmDesToInf : public TFenetre {
 
   Gtk::EventBox pnlScreen;
   Gtk::EventBox pnlEdition;
-  Gtk::Label lbForme{"Forme conjuguée :"};
+  Gtk::Label lbForme{TexteAffiche("Forme conjuguée :")};
   Gtk::Entry EdDesToSearch;
   Gtk::Toolbar tlbToolsSpecialChars;
   Gtk::ToolButton tlbbtnSpecialChars;

@@ -3,6 +3,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include "base/Typographie.h"
 #include "gui/display/OutilCaracteres.h"
 #include "gui/platform/BoiteMessage.h"
 #include "gui/platform/LigneStatut.h"
@@ -139,7 +140,7 @@ void TFrmVbSearchOption::FrmActivate() {
     BoiteMessage(e.what(), mtError, mbOK);
   }
   ChkGrp1.grab_focus();
-  LigneStatut.set_text(rsmesslignestatutopt);
+  LigneStatut.set_text(TexteAffiche(rsmesslignestatutopt));
 }
 
 void TFrmVbSearchOption::btnEffacerClick() {
@@ -192,5 +193,5 @@ bool TFrmVbSearchOption::ApercuTouche(GdkEventKey* touche) {
 }
 
 void TFrmVbSearchOption::MontrerIndice(const std::string& indice) {
-  LigneStatut.set_text(indice.empty() ? rsmesslignestatutopt : indice);
+  LigneStatut.set_text(TexteAffiche(indice.empty() ? rsmesslignestatutopt : indice));
 }

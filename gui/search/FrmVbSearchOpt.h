@@ -26,8 +26,8 @@ class TFrmVbSearchOption : public TFenetre {
 
   std::string TexteLigneStatut() const { return LigneStatut.get_text(); }
 
-  Gtk::CheckButton ChkGrp1{"_1 °", true}, ChkGrp2{"_2 °", true}, ChkGrp3{"_3 °", true};
-  Gtk::RadioButton RdAuxAvoir{"Avoir"}, RdAuxEtre{"Etre"}, RdAuxAvoirOuEtre{"Avoir ou être"},
+  Gtk::CheckButton ChkGrp1{"_1er", true}, ChkGrp2{"_2e", true}, ChkGrp3{"_3e", true};
+  Gtk::RadioButton RdAuxAvoir{"Avoir"}, RdAuxEtre{"Être"}, RdAuxAvoirOuEtre{"Avoir ou être"},
       RdAuxAvoirEtEtre{"Avoir et être"};
   TCaseTroisEtats ChkTransitifD{"Transitif direct"}, ChkTransitifI{"Transitif indirect"}, ChkIntransitif{"Intransitif"},
       ChkPronominal{"Essentiellement pronominal"};

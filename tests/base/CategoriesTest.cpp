@@ -46,7 +46,7 @@ TEST(Categories, Personnes) {
   EXPECT_TRUE(EstTroisiemePersonne(pIls));
   EXPECT_FALSE(EstTroisiemePersonne(pVous));
   for (int p = 0; p < NbPersonnes; ++p) EXPECT_EQ(PersonneDuTexte(TextePersonne(static_cast<TPersonne>(p))), p);
-  EXPECT_EQ(TextePersonne(pNous), "1° personne du pluriel");
+  EXPECT_EQ(TextePersonne(pNous), "1re personne du pluriel");
 }
 
 TEST(Categories, GroupesDesModeles) {
@@ -68,7 +68,7 @@ TEST(CategoriesMort, ModeleSansGroupe) {
 
 TEST(Categories, TempsDuLibelle) {
   EXPECT_EQ(TempsDuLibelle("indicatif", "passé composé"), TpIndPco);
-  EXPECT_EQ(TempsDuLibelle("Conditionnel", "Passé 2° forme"), TpCndPf2);
+  EXPECT_EQ(TempsDuLibelle("Conditionnel", "Passé 2e forme"), TpCndPf2);
   EXPECT_EQ(TempsDuLibelle("IMPÉRATIF", "PRÉSENT"), TpImpPre);
   EXPECT_EQ(TempsDuLibelle("subjonctif", "plus-que-parfait"), TpSubPqp);
 }
@@ -77,8 +77,8 @@ TEST(CategoriesMort, LibellesInconnus) {
   EXPECT_EXIT(TempsDuLibelle("Impératif", "Futur simple"), testing::ExitedWithCode(22), "");
   EXPECT_EXIT(PersonneDuTexte("4° personne du singulier"), testing::ExitedWithCode(26), "");
   EXPECT_EXIT(PersonneDuTexte(""), testing::ExitedWithCode(26), "");
-  EXPECT_EXIT(PersonneDuTexte("1° personne"), testing::ExitedWithCode(27), "");
-  EXPECT_EXIT(PersonneDuTexte("3° personne du duel"), testing::ExitedWithCode(29), "");
+  EXPECT_EXIT(PersonneDuTexte("1re personne"), testing::ExitedWithCode(27), "");
+  EXPECT_EXIT(PersonneDuTexte("3e personne du duel"), testing::ExitedWithCode(29), "");
 }
 
 TEST(Categories, AccordEtGenre) {
@@ -93,7 +93,7 @@ TEST(Categories, AccordEtGenre) {
 }
 
 TEST(Categories, Libelles) {
-  EXPECT_EQ(LibellesTemps[tlbPf1], "Passé 1° forme");
+  EXPECT_EQ(LibellesTemps[tlbPf1], "Passé 1re forme");
   EXPECT_EQ(LibellesFormes[fInterronegative], "interronégative");
   EXPECT_EQ(EntetesVoix[vPronominale], "Pronominal :");
   EXPECT_EQ(MotsNegation[anGuere], "guère ");

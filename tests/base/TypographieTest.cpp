@@ -2,14 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "base/Typographie.h"
+#include "tests/support/Insecables.h"
 
 namespace {
-
-// "~" stands for the no-break space in the expected texts.
-std::string AvecInsecables(std::string texte) {
-  for (std::size_t i; (i = texte.find('~')) != std::string::npos;) texte.replace(i, 1, EspaceInsecable);
-  return texte;
-}
 
 TEST(Typographie, TexteAffiche) {
   struct Cas {

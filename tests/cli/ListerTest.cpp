@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/Commande.h"
+#include "tests/support/Insecables.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ std::map<std::string, TLigneSource> LireSource() {
 // tarnel-cli lister with the arguments.
 TExecution Executer(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "lister");
-  return ExecuterCli(std::move(arguments));
+  return InsecablesVisibles(ExecuterCli(std::move(arguments)));
 }
 
 }  // namespace
@@ -149,15 +150,15 @@ TEST(Lister, RefusAvecStatut2) {
       {{"--motif=[z-a]*"}, "La lettre de début de recherche est plus grande (ordre alphabétique) que celle de fin.\n"},
       {{"--groupes="}, "Vous devez choisir au moins un groupe.\n"},
       {{"--requis=ep", "--auxiliaire=avoir"}, "Un verbe pronominal ou réciproque se conjugue avec être.\n"},
-      {{"--groupes=1,4"}, "tarnel-cli lister : valeur inconnue « 4 » pour --groupes (attendu : 1, 2, 3)\n"},
+      {{"--groupes=1,4"}, "tarnel-cli lister~: valeur inconnue «~4~» pour --groupes (attendu~: 1, 2, 3)\n"},
       {{"--auxiliaire=être"},
-       "tarnel-cli lister : valeur inconnue « être » pour --auxiliaire (attendu : avoir, etre, avoir-et-etre, "
+       "tarnel-cli lister~: valeur inconnue «~être~» pour --auxiliaire (attendu~: avoir, etre, avoir-et-etre, "
        "avoir-ou-etre)\n"},
-      {{"--requis=td,"}, "tarnel-cli lister : valeur inconnue «  » pour --requis (attendu : td, ti, in, ep, de, im)\n"},
-      {{"--requis=td", "--exclus=in,td"}, "tarnel-cli lister : « td » ne peut être à la fois requis et exclu\n"},
+      {{"--requis=td,"}, "tarnel-cli lister~: valeur inconnue «~» pour --requis (attendu~: td, ti, in, ep, de, im)\n"},
+      {{"--requis=td", "--exclus=in,td"}, "tarnel-cli lister~: «~td~» ne peut être à la fois requis et exclu\n"},
       {{"--frequence-requise=enf", "--frequence-exclue=enf"},
-       "tarnel-cli lister : « enf » ne peut être à la fois requis et exclu\n"},
-      {{"--motif"}, "tarnel-cli lister : option inconnue « --motif »\n"},
+       "tarnel-cli lister~: «~enf~» ne peut être à la fois requis et exclu\n"},
+      {{"--motif"}, "tarnel-cli lister~: option inconnue «~--motif~»\n"},
   };
   for (const Cas& c : cas) {
     const TExecution e = Executer(c.arguments);

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/Commande.h"
+#include "tests/support/Insecables.h"
 
 namespace {
 
 TExecution Rechercher(std::vector<std::string> arguments, const std::string& entree = "") {
   arguments.insert(arguments.begin(), "rechercher");
-  return ExecuterCli(std::move(arguments), entree);
+  return InsecablesVisibles(ExecuterCli(std::move(arguments), entree));
 }
 
 TEST(Rechercher, Tsv) {
@@ -28,33 +29,36 @@ TEST(Rechercher, EntreeStandardEtFormesIntrouvables) {
   const TExecution e = Rechercher({}, "ai aimé\n\nai aimée\naimz\npuis\n");
   EXPECT_EQ(e.Statut, 1);
   EXPECT_EQ(e.Sortie, "ai aimé\taimer\tactive\tTpIndPco\t0\npuis\tpouvoir\tactive\tTpIndPre\t0\n");
-  EXPECT_TRUE(e.Erreurs.starts_with(
-      "ai aimée : Confusion entre les auxiliaires être et avoir ou accord erroné du participe passé.\n"
-      "aimz : Recherche infructueuse. Vérifiez ces points:\n"))
-      << e.Erreurs;
-  EXPECT_TRUE(e.Erreurs.ends_with("  - verbe défectif.\n"));
+  // One short line each: the points to check stay in the window and in the text format.
+  EXPECT_EQ(e.Erreurs,
+            "ai aimée~: Confusion entre les auxiliaires être et avoir ou accord erroné du participe passé.\n"
+            "aimz~: Recherche infructueuse.\n");
+  const TExecution texte = Rechercher({"--format=texte", "aimz"});
+  EXPECT_TRUE(texte.Erreurs.starts_with("aimz~: Recherche infructueuse. Vérifiez ces points~:\n")) << texte.Erreurs;
+  EXPECT_TRUE(texte.Erreurs.ends_with("  - verbe défectif.\n"));
 }
 
 TEST(Rechercher, FormatTexte) {
   const TExecution e = Rechercher({"--format=texte", "suis"});
   EXPECT_EQ(e.Statut, 0);
   EXPECT_EQ(e.Sortie,
-            "suis : suivre\n"
-            "  Actif : Impératif Présent à la 2° personne du singulier\n"
-            "  Actif : Indicatif Présent à la 1° personne du singulier\n"
-            "  Actif : Indicatif Présent à la 2° personne du singulier\n"
-            "suis : être\n"
-            "  Actif : Indicatif Présent à la 1° personne du singulier\n");
+            "suis~: suivre\n"
+            "  Actif~: Impératif Présent à la 2e personne du singulier\n"
+            "  Actif~: Indicatif Présent à la 1re personne du singulier\n"
+            "  Actif~: Indicatif Présent à la 2e personne du singulier\n"
+            "suis~: être\n"
+            "  Actif~: Indicatif Présent à la 1re personne du singulier\n");
 }
 
 TEST(Rechercher, Options) {
-  // The 1990 spelling writes the future of céder with è.
-  EXPECT_EQ(Rechercher({"cèderai"}).Statut, 1);
+  // The 1990 spelling writes the future of céder with è; either is found with or without the option.
+  EXPECT_EQ(Rechercher({"cèderai"}).Sortie, "cèderai\tcéder\tactive\tTpIndFsi\t0\n");
   EXPECT_EQ(Rechercher({"--nouvelle-orthographe", "cèderai"}).Sortie, "cèderai\tcéder\tactive\tTpIndFsi\t0\n");
+  EXPECT_EQ(Rechercher({"--nouvelle-orthographe", "céderai"}).Sortie, "céderai\tcéder\tactive\tTpIndFsi\t0\n");
   const TExecution mauvaise = Rechercher({"--format=html", "aime"});
   EXPECT_EQ(mauvaise.Statut, 2);
   EXPECT_EQ(mauvaise.Erreurs,
-            "tarnel-cli rechercher : valeur inconnue « html » pour --format (attendu : tsv, texte)\n");
+            "tarnel-cli rechercher~: valeur inconnue «~html~» pour --format (attendu~: tsv, texte)\n");
   EXPECT_EQ(Rechercher({"--voix=active", "aime"}).Statut, 2);
 }
 

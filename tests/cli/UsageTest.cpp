@@ -3,13 +3,17 @@
 // goes to standard error with status 2.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "base/Typographie.h"
 #include "tests/support/Commande.h"
+#include "tests/support/Insecables.h"
 
 TEST(Usage, AideDemandeeOuErreur) {
-  const TExecution aide = ExecuterCli({"--help"});
+  const TExecution aide = InsecablesVisibles(ExecuterCli({"--help"}));
   EXPECT_EQ(aide.Statut, 0);
   EXPECT_EQ(aide.Erreurs, "");
-  EXPECT_TRUE(aide.Sortie.starts_with("usage : tarnel-cli COMMANDE [OPTIONS]\n"));
+  EXPECT_TRUE(aide.Sortie.starts_with("usage~: tarnel-cli COMMANDE [OPTIONS]\n"));
   for (const char* commande : {"lister", "conjuguer", "rechercher", "infos"})
     EXPECT_NE(aide.Sortie.find(std::string("\n  ") + commande), std::string::npos) << commande;
 
@@ -19,24 +23,38 @@ TEST(Usage, AideDemandeeOuErreur) {
     const char* Absent;
   };
   const TCas commandes[] = {
-      {{"lister", "--help"}, "usage : tarnel-cli lister [OPTIONS]\n  lister      [--motif=MOTIF]", "conjuguer"},
-      {{"conjuguer", "aimer", "--help"}, "usage : tarnel-cli conjuguer [OPTIONS]\n  conjuguer   [--voix=", "j'aime"},
-      {{"rechercher", "--format=tsv", "--help"}, "usage : tarnel-cli rechercher [OPTIONS]\n", "infos"},
-      {{"infos", "--help"}, "usage : tarnel-cli infos [OPTIONS]\n  infos       [--nouvelle-orthographe]", "lister"},
+      {{"lister", "--help"}, "usage~: tarnel-cli lister [OPTIONS]\n  lister      [--motif=MOTIF]", "conjuguer"},
+      {{"conjuguer", "aimer", "--help"}, "usage~: tarnel-cli conjuguer [OPTIONS]\n  conjuguer   [--voix=", "j'aime"},
+      {{"rechercher", "--format=tsv", "--help"}, "usage~: tarnel-cli rechercher [OPTIONS]\n", "infos"},
+      {{"infos", "--help"}, "usage~: tarnel-cli infos [OPTIONS]\n  infos       [--nouvelle-orthographe]", "lister"},
   };
   for (const TCas& c : commandes) {
-    const TExecution e = ExecuterCli(c.Arguments);
+    const TExecution e = InsecablesVisibles(ExecuterCli(c.Arguments));
     EXPECT_EQ(e.Statut, 0) << c.Arguments[0];
     EXPECT_EQ(e.Erreurs, "") << c.Arguments[0];
     EXPECT_TRUE(e.Sortie.starts_with(c.Debut)) << e.Sortie;
     EXPECT_EQ(e.Sortie.find(c.Absent), std::string::npos) << "only that command's usage, and nothing run";
   }
 
-  const TExecution sansCommande = ExecuterCli({});
+  const TExecution sansCommande = InsecablesVisibles(ExecuterCli({}));
   EXPECT_EQ(sansCommande.Statut, 2);
   EXPECT_EQ(sansCommande.Sortie, "");
   EXPECT_EQ(sansCommande.Erreurs, aide.Sortie);
-  const TExecution inconnue = ExecuterCli({"aide"});
+  const TExecution inconnue = InsecablesVisibles(ExecuterCli({"aide"}));
   EXPECT_EQ(inconnue.Statut, 2);
-  EXPECT_EQ(inconnue.Erreurs, "tarnel-cli : commande inconnue « aide »\n" + aide.Sortie);
+  EXPECT_EQ(inconnue.Erreurs, "tarnel-cli~: commande inconnue «~aide~»\n" + aide.Sortie);
+}
+
+// The usage keeps its columns; apart from them every line is written as French typography
+// writes it.
+TEST(Usage, Typographie) {
+  std::istringstream lignes(ExecuterCli({"--help"}).Sortie);
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    std::string sansColonnes;
+    for (char c : ligne)
+      if (c != ' ' || sansColonnes.empty() || sansColonnes.back() != ' ' ||
+          sansColonnes.find_first_not_of(' ') == std::string::npos)
+        sansColonnes += c;
+    EXPECT_EQ(InsecablesVisibles(TexteAffiche(sansColonnes)), InsecablesVisibles(sansColonnes));
+  }
 }

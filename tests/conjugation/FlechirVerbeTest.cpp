@@ -9,6 +9,7 @@
 #include "base/Libelles.h"
 #include "base/Orthographe.h"
 #include "base/Texte.h"
+#include "base/Typographie.h"
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/DataCnj.h"
 #include "conjugation/FlechirVerbe.h"
@@ -62,7 +63,7 @@ std::map<std::string, std::string> Calculer() {
   for (int t = 0; t < NbTemps; ++t)
     for (int p = 0; p < NbPersonnes; ++p)
       if (!copie[t][p].empty() && copie[t][p] != rsmessnotemps)
-        cellules[std::string(NomsTemps[t]) + " " + std::to_string(p)] = copie[t][p];
+        cellules[std::string(NomsTemps[t]) + " " + std::to_string(p)] = TexteAffiche(copie[t][p]);
   return cellules;
 }
 

@@ -186,6 +186,8 @@ TEST_F(FormesPhrase, CelluleVideEtVariantes) {
   EXPECT_EQ(FormeInterronegative(aimer, "", pJe, TpIndPre, vActive, false), "");
   EXPECT_EQ(VarianteOt("il clot"), " /il clôt");
   EXPECT_EQ(VariantePuis("je ne peux pas"), " /je ne puis pas");
+  EXPECT_EQ(VarianteVeuille("ne voulons pas"), " /ne veuillons pas");
+  EXPECT_EQ(VarianteVeuille("veux"), " /veuille");
   EXPECT_EQ(PrefixeNe("habite", true), "n' ");
   EXPECT_EQ(PrefixeNe("habite", false), "ne ");
   EXPECT_EQ(PrefixeNe("écrit", false), "n' ");

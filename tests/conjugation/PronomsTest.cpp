@@ -24,7 +24,8 @@ TEST(Pronoms, Elision) {
     bool elision;
   };
   const Cas cas[] = {{"aimer", 0, true},  {"écrire", 0, true}, {"habiter", 0, true}, {"hacher", AttrHAspire, false},
-                     {"laver", 0, false}, {"ÿ", 0, false},     {"çà", 0, false}};
+                     {"laver", 0, false}, {"ÿ", 0, false},     {"çà", 0, false},     {"œuvrer", 0, true},
+                     {"æ", 0, true}};
   for (const Cas& c : cas) EXPECT_EQ(ElisionPossible(c.mot, c.attributs), c.elision) << c.mot;
 }
 

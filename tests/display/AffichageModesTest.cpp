@@ -6,6 +6,7 @@
 
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/DataCnj.h"
+#include "tests/support/Insecables.h"
 #include "tests/support/Lexique.h"
 #include "tests/support/OptionsParDefaut.h"
 
@@ -52,7 +53,7 @@ TEST_F(AffichageModes, ImperatifEtParticipeGlobaux) {
   EXPECT_EQ(LignesGlobales(copie_, TpIndPre)[3], "ils aiment");
   EXPECT_EQ(LignesGlobales(copie_, TpImpPas)[0], "aie aimé");
   Construire("aimer", fNegative);
-  EXPECT_EQ(LignesGlobales(copie_, TpImpPre)[0], "n' aime pas");
+  EXPECT_EQ(LignesGlobales(copie_, TpImpPre)[0], "n'aime pas");
 }
 
 TEST_F(AffichageModes, VariantesParForme) {
@@ -63,12 +64,17 @@ TEST_F(AffichageModes, VariantesParForme) {
   const Cas cas[] = {
       {fAffirmative, "je peux /je puis"},
       {fNegative, "je ne peux pas /je ne puis pas"},
-      {fInterrogative, "puis-je ?"},
+      {fInterrogative, "puis-je~?"},
   };
   for (const Cas& c : cas) {
     Construire("pouvoir", c.forme);
-    EXPECT_EQ(LignesGlobales(copie_, TpIndPre)[0], c.ligne) << c.forme;
+    EXPECT_EQ(LignesGlobales(copie_, TpIndPre)[0], AvecInsecables(c.ligne)) << c.forme;
   }
+  Construire("vouloir", fAffirmative);
+  EXPECT_EQ(LignesGlobales(copie_, TpImpPre),
+            (TLignesMemo{"veux /veuille", "voulons /veuillons", "voulez /veuillez", "", "", ""}));
+  Construire("vouloir", fNegative);
+  EXPECT_EQ(LignesGlobales(copie_, TpImpPre)[2], "ne voulez pas /ne veuillez pas");
   Construire("aimer", fInterrogative);
   EXPECT_EQ(LignesGlobales(copie_, TpSubPre), (TLignesMemo{"Inusitée pour ce mode et ce temps.", "", "", "", "", ""}));
 }

@@ -8,6 +8,7 @@
 #include "conjugation/ChoixVerbe.h"
 #include "conjugation/FlechirVerbe.h"
 #include "lexicon/Lexique.h"
+#include "tests/support/Insecables.h"
 #include "tests/support/Lexique.h"
 #include "tests/support/OptionsParDefaut.h"
 
@@ -38,7 +39,7 @@ TEST_F(AffichageTemps, Titres) {
       {TpIndFan, vPronominale, "Futur antérieur de l'Indicatif à la voix pronominale"},
       {TpSubPqp, vActive, "Plus-que-parfait du Subjonctif à la voix active"},
       {TpSubPre, vPassive, "Présent du Subjonctif à la voix passive"},
-      {TpCndPf1, vPassive, "Passé 1° forme du Conditionnel à la voix passive"},
+      {TpCndPf1, vPassive, "Passé 1re forme du Conditionnel à la voix passive"},
       {TpImpPas, vActive, "Passé de l'Impératif à la voix active"},
       {TpImpPre, vPronominale, "Présent de l'Impératif à la voix pronominale"},
       {TpInfPre, vActive, "Présent de l'Infinitif à la voix active"},
@@ -89,7 +90,7 @@ TEST_F(AffichageTemps, LignesEtOrdre) {
             (TLignes{"j'    aime", "tu    aimes", "il    aime", "ils   aiment", "nous  aimons", "vous  aimez"}));
   EXPECT_EQ(LignesTemps(TpImpPre), (TLignes{"", "aime", "", "aimons", "aimez", ""}))
       << "the imperative keeps its order";
-  EXPECT_EQ(InfobullesLignes(TpIndPre, false)[3], "ils n' aiment pas");
+  EXPECT_EQ(InfobullesLignes(TpIndPre, false)[3], "ils n'aiment pas");
   Conjuguer("pleuvoir");
   EXPECT_EQ(LignesTemps(TpImpPre), (TLignes{"Ce temps est inusité pour ce verbe.", "", "", "", "", ""}));
 }
@@ -99,7 +100,7 @@ TEST_F(AffichageTemps, VariantesPouvoirEtClore) {
   EXPECT_TRUE(LignesTemps(TpIndPre)[0].ends_with("peux/puis"));
   EXPECT_EQ(InfobullesLignes(TpIndPre, false)[0], "je ne peux pas/ne puis pas");
   EXPECT_EQ(RemplirFormes(fNegative, TpIndPre, false)[0], "je ne peux pas/ne puis pas");
-  EXPECT_EQ(RemplirFormes(fInterrogative, TpIndPre, false)[0], "puis-je ?");
+  EXPECT_EQ(RemplirFormes(fInterrogative, TpIndPre, false)[0], AvecInsecables("puis-je~?"));
   EXPECT_FALSE(LignesTemps(TpIndImp)[0].ends_with("/puis"));
 
   TInfoVerbe clore;
@@ -109,21 +110,29 @@ TEST_F(AffichageTemps, VariantesPouvoirEtClore) {
   VoixCourante = vActive;
   FlechirVerbe(VerbeCourant);
   EXPECT_EQ(CompacterForme(LignesTemps(TpIndPre)[2]), "il éclot /il éclôt");
-  EXPECT_EQ(RemplirFormes(fInterrogative, TpIndPre, false)[2], "éclot-il ? /éclôt-il ?");
+  EXPECT_EQ(RemplirFormes(fInterrogative, TpIndPre, false)[2], AvecInsecables("éclot-il~? /éclôt-il~?"));
   Conjuguer("clore");
   EXPECT_EQ(CompacterForme(LignesTemps(TpIndPre)[2]), "il clôt") << "clore itself has only clôt";
+
+  Conjuguer("vouloir");
+  EXPECT_EQ(LignesTemps(TpImpPre), (TLignes{"", "veux/veuille", "", "voulons/veuillons", "voulez/veuillez", ""}));
+  EXPECT_EQ(RemplirFormes(fNegative, TpImpPre, false)[4], "ne voulez pas/ne veuillez pas");
+  EXPECT_EQ(InfobullesLignes(TpImpPre, false)[1], "ne veux pas/ne veuille pas");
+  EXPECT_EQ(LignesTemps(TpSubPre)[0].find('/'), std::string::npos);
+  Conjuguer("vouloir", vPronominale);
+  EXPECT_EQ(LignesTemps(TpImpPre)[1].find('/'), std::string::npos) << "only the active voice has the usual forms";
 }
 
 TEST_F(AffichageTemps, FormesDePhrase) {
   Conjuguer("laver", vPronominale);
   EXPECT_EQ(RemplirFormes(fNegative, TpIndPco, false),
-            (TLignes{"je ne me suis pas lavé", "tu ne t' es pas lavé", "il ne s' est pas lavé",
+            (TLignes{"je ne me suis pas lavé", "tu ne t'es pas lavé", "il ne s'est pas lavé",
                      "nous ne nous sommes pas lavés", "vous ne vous êtes pas lavés", "ils ne se sont pas lavés"}));
   EXPECT_EQ(RemplirFormes(fInterrogative, TpSubPre, false),
             (TLignes{"Inusitée pour ce mode et ce temps.", "", "", "", "", ""}));
   EXPECT_EQ(RemplirFormes(fNegative, TpSubPre, false)[0], "que je ne me lave pas");
   OrdrePronoms = false;
-  EXPECT_EQ(RemplirFormes(fInterronegative, TpIndPre, false)[3], "ne se lavent-ils pas ?");
+  EXPECT_EQ(RemplirFormes(fInterronegative, TpIndPre, false)[3], AvecInsecables("ne se lavent-ils pas~?"));
   Conjuguer("pleuvoir");
   EXPECT_EQ(RemplirFormes(fNegative, TpImpPre, false)[0], "Ce temps est inusité pour ce verbe.");
   EXPECT_STREQ(FenetreForme(fInterrogative).Titre, "Forme interrogative");

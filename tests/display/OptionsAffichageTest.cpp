@@ -52,6 +52,13 @@ TEST_F(OptionsAffichage, ParVerbe) {
     EXPECT_EQ(e.OrdreVisible, c.ordre) << c.verbe;
     EXPECT_EQ(e.GenreVisible, c.genre) << c.verbe;
   }
+  // The pronominal button, where the voice bar shows: never for avoir and falloir.
+  const std::pair<const char*, bool> pronominaux[] = {{"aimer", true}, {"pouvoir", true}, {"avoir", false}};
+  for (const auto& [verbe, pronominal] : pronominaux) {
+    ASSERT_EQ(ChoisirVerbe(verbe), nullptr) << verbe;
+    VoixCourante = vActive;
+    EXPECT_EQ(EtatOptions(VerbeCourant).PronominalDisponible, pronominal) << verbe;
+  }
 }
 
 TEST_F(OptionsAffichage, EtatsDesBoutons) {

@@ -40,15 +40,15 @@ TEST_F(SelectionVerbe, ChoixMorphologiques) {
       {"payer", "1- forme en ..ai..", "2- forme en ..ay.."},
       {"fleurir", "1- Orner de fleurs (fleur-)", "2- Prospérer (alternance fleur/flor)"},
       {"sortir", "1- Sortir : quitter", "2- Sortir : obtenir"},
-      {"ressortir", "1- Sortir à nouveau", "2- Etre du ressort de"},
+      {"ressortir", "1- Sortir à nouveau", "2- Être du ressort de"},
       {"repartir", "1- Répondre rapidement", "2- Partir à nouveau"},
       {"partir", "1- S'en aller", "2- Partager"},
       {"saillir", "1- Saillir : faire saillie", "2- Saillir : s'accoupler"},
       {"asseoir", "1- forme en ..soi..", "2- forme en ..sied.."},
       {"choir", "1- forme en ..choi..", "2- forme en ..cher.."},
       {"ouïr", "1- forme en ouï..", "2- forme en oy.."},
-      {"chauvir", "1- Désinences du 3° groupe", "2- Désinences du 2° groupe"},
-      {"bruire", "1- Désinences du 3° groupe", "2- Désinences du 2° groupe"},
+      {"chauvir", "1- Désinences du 3e groupe", "2- Désinences du 2e groupe"},
+      {"bruire", "1- Désinences du 3e groupe", "2- Désinences du 2e groupe"},
       {"rassir", "1- participe passé : rassis, -se, etc", "2- participe passé : rassi, -ie, etc"},
   };
   for (const Cas& c : cas) {

@@ -97,7 +97,7 @@ TEST_F(TirageVerbes, CompteParModeleSousLesFiltres) {
     PreparerTirage(tout);
     EXPECT_EQ(VerbesTirage.size(), f.tailleAttendue);
   }
-  EXPECT_EQ(CompterVerbes(0, 0)[255], 5387);
+  EXPECT_EQ(CompterVerbes(0, 0)[255], 5388);
   EXPECT_EQ(CompterVerbes(0, 0)[22], 382);
   EXPECT_EQ(CompterVerbes(0, 0)[24], 0);
 }

@@ -71,7 +71,7 @@ done
 # tarnel-cli from the prefix, started from another folder, finds its lexicon.
 (cd "$temporaire" && "$prefixe/bin/tarnel-cli" conjuguer aimer) | grep -qx "    j'\? \?aime" ||
   echec "tarnel-cli conjuguer aimer"
-"$prefixe/bin/tarnel-cli" --help | grep -q '^usage : tarnel-cli COMMANDE' || echec "tarnel-cli --help"
+"$prefixe/bin/tarnel-cli" --help | grep -q "^usage"$'\xc2\xa0'": tarnel-cli COMMANDE" || echec "tarnel-cli --help"
 erreurs=$(groff -k -man -Tutf8 -z -ww "$prefixe/share/man/man1/tarnel-cli.1" 2>&1 | grep -v 'cannot adjust line' || true)
 [ -z "$erreurs" ] || echec "page de manuel : $erreurs"
 

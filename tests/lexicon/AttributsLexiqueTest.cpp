@@ -71,7 +71,7 @@ TEST_F(AttributsLexique, VerbesTemoins) {
       {"échoir", 54, taEtre, IlIls, 10, 3, apVarComp, in | de},
       {"clore", 84, taAvoir, Toutes, 11, 0, apVarComp, td | in | de},
       {"gésir", 33, taAvoir, Toutes, 6, 1, apInvarPar, in | de},
-      {"frire", 68, taAvoir, JeTuIl, 14, 3, apVarComp, td | in | de},
+      {"frire", 68, taAvoir, JeTuIl, 3, 3, apVarComp, td | in | de},
       {"pouvoir", 43, taAvoir, Toutes, 7, 3, apInvarComp, td | in | de},
       // Aspirated h.
       {"haïr", 23, taAvoir, Toutes, 0, 0, apVarComp, td | in | ha},

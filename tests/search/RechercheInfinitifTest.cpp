@@ -144,6 +144,12 @@ TEST_F(RechercheInfinitif, OrdreDesResultatsEtDesEntrees) {
       {"assis", crTrouve, "asseoir TpParPas 0 a, TpParPas 2 a, TpIndPsi 0 a, TpIndPsi 1 a"},
       {"payons", crTrouve, "payer TpImpPre 3 a, TpIndPre 3 a"},
       {"paye", crTrouve, "payer TpImpPre 1 a, TpIndPre 0 a, TpIndPre 2 a, TpSubPre 0 a, TpSubPre 2 a"},
+      // The usual imperative of vouloir, which no cell holds; and the participles in -use.
+      {"veuillez", crTrouve, "vouloir TpImpPre 4 a"},
+      {"veuille", crTrouve, "vouloir TpImpPre 1 a, TpSubPre 0 a, TpSubPre 2 a"},
+      {"incluse", crTrouve, "inclure TpParPas 1 a"},
+      {"occluses", crTrouve, "occlure TpParPas 3 a"},
+      {"recluse", crTrouve, "reclure TpParPas 1 a"},
   });
 }
 
@@ -161,13 +167,25 @@ TEST_F(RechercheInfinitif, GenreDesPronomsGardeEtListesLiberees) {
   EXPECT_TRUE(ListeResultats.EstVide());
 }
 
-// The conjugations kept from one search to the next follow the spelling option.
-TEST_F(RechercheInfinitif, OrthographeDe1990) {
-  Verifier({{"céderai", crTrouve, "céder TpIndFsi 0 a"}, {"cèderai", crIntrouvable, ""}});
-  NouvelleOrthographe = true;
-  Verifier({{"céderai", crIntrouvable, ""}, {"cèderai", crTrouve, "céder TpIndFsi 0 a"}});
+// A form of either spelling is found whatever the option, which is kept; the conjugations
+// kept from one search to the next follow the spelling they were made in.
+TEST_F(RechercheInfinitif, LesDeuxOrthographes) {
+  const std::vector<TCas> cas = {
+      {"céderai", crTrouve, "céder TpIndFsi 0 a"},
+      {"cèderai", crTrouve, "céder TpIndFsi 0 a"},
+      {"intègrerez", crTrouve, "intégrer TpIndFsi 4 a"},
+      {"plait", crTrouve, "plaire TpIndPre 2 a"},
+      {"plaît", crTrouve, "plaire TpIndPre 2 a"},
+      {"ai cèdé", crConfusionAuxiliaire, ""},
+      {"aimz", crIntrouvable, ""},
+  };
+  for (bool nouvelle : {false, true, false}) {
+    NouvelleOrthographe = nouvelle;
+    Verifier(cas);
+    EXPECT_EQ(NouvelleOrthographe, nouvelle);
+    EXPECT_EQ(AccentInversion, nouvelle ? "è" : "é");
+  }
   NouvelleOrthographe = false;
-  Verifier({{"céderai", crTrouve, "céder TpIndFsi 0 a"}});
 }
 
 TEST_F(RechercheInfinitif, BlancsEnTrop) { Verifier({{"  ai    aimé ", crTrouve, "aimer TpIndPco 0 a"}}); }

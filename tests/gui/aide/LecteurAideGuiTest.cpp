@@ -10,6 +10,7 @@
 #include "gui/aide/FrmLecteurAide.h"
 #include "tests/gui/support/Gui.h"
 #include "tests/gui/support/Programme.h"
+#include "tests/support/Insecables.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ class AideDuProgrammeGui : public TProgrammeGui {
 
 TEST_F(AideDuProgrammeGui, F1OuvreLHelpUneFoisEtLeProgrammeLeFerme) {
   EXPECT_TRUE(messages_.Liste.empty()) << "no message at start-up";
-  EXPECT_EQ(principale_->TexteLigneStatut(), "F1: Aide. Sélectionnez une commande.");
+  EXPECT_EQ(principale_->TexteLigneStatut(), AvecInsecables("F1~: Aide. Sélectionnez une commande."));
   long lecteur = 0;
   DansLaSelection([&](TFrmSelVb& s) {
     Touche(s, GDK_F1);

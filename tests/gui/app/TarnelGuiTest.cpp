@@ -22,10 +22,11 @@
 #include "lexicon/Lexique.h"
 #include "tests/gui/support/Gui.h"
 #include "tests/support/DossierTemporaire.h"
+#include "tests/support/Insecables.h"
 
 namespace {
 
-constexpr const char* AvecAide = "F1: Aide. Sélectionnez une commande.";
+const std::string AvecAide = AvecInsecables("F1~: Aide. Sélectionnez une commande.");
 constexpr const char* SansAide = "Sélectionnez une commande.";
 
 // The shortcut an item shows ("Ctrl+O"), read back from its accelerator group.
@@ -171,7 +172,7 @@ TEST_F(TarnelGui, MenuLegendesRaccourcisEtIndices) {
       {"mmAide", "_Aide", "", "", true},
       {"mmiHelpIndex", "_Sommaire", "", "Accéder au sommaire de l'aide", true},
       {"mmiHelpSearch", "_Recherche", "", "Accéder à l'aide par mots-clés", true},
-      {"mmiApropos", "_A propos", "", "", true},
+      {"mmiApropos", "_À propos", "", "", true},
   };
   for (const TArticle& a : articles) {
     Gtk::MenuItem& article = Principale().Article(a.Nom);
@@ -181,7 +182,7 @@ TEST_F(TarnelGui, MenuLegendesRaccourcisEtIndices) {
     EXPECT_EQ(article.is_sensitive(), a.Actif) << a.Nom;
     // The hint shows in the status line while the item is highlighted.
     article.select();
-    EXPECT_EQ(Principale().TexteLigneStatut(), *a.Indice ? a.Indice : AvecAide) << a.Nom;
+    EXPECT_EQ(Principale().TexteLigneStatut(), *a.Indice ? std::string(a.Indice) : AvecAide) << a.Nom;
     article.deselect();
     EXPECT_EQ(Principale().TexteLigneStatut(), AvecAide) << a.Nom;
   }
@@ -202,7 +203,7 @@ TEST_F(TarnelGui, CtrlVOuvreLeMenuTarnel) {
 TEST_F(TarnelGui, LigneDeStatutEtMessagesDAide) {
   struct TCas {
     TAide Aide;
-    const char* Statut;
+    std::string Statut;
     const char* Message;
   };
   const TCas cas[] = {
@@ -558,10 +559,11 @@ TEST_F(TarnelGui, AProposCouleursEtInformationsEcran) {
       EXPECT_EQ(couleurs, attendues) << "always the same four colours";
       ordres.insert(ordre);
       if (ouverture == 0) {
-        EXPECT_EQ(a->get_title(), "A propos de Tarnel64");
+        EXPECT_EQ(a->get_title(), "À propos de Tarnel64");
         const std::vector<std::string> textes = Textes(*a);
-        for (const char* t : {"Version : 7.4  ", "Ubuntu et Gnome"})
+        for (const std::string& t : {AvecInsecables("Version~: 7.4"), std::string("Ubuntu et Gnome")})
           EXPECT_NE(std::find(textes.begin(), textes.end(), t), textes.end()) << t;
+        EXPECT_EQ(a->lbProgrammingTools.get_layout()->get_line_count(), 2) << "the tools on their two lines, unbroken";
         Capturer(*a, "a-propos");
         Touche(*a, GDK_S, GDK_SHIFT_MASK);
         EXPECT_TRUE(messages_.Liste.empty()) << "upper-case S shows nothing";

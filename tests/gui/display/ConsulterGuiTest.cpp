@@ -28,6 +28,7 @@
 #include "search/ParamGrep.h"
 #include "tests/gui/support/Gui.h"
 #include "tests/gui/support/Programme.h"
+#include "tests/support/Insecables.h"
 
 namespace {
 
@@ -143,9 +144,9 @@ TEST_F(Consulter, SaisiesRefuseesAvecLeurMessage) {
       {"-aimer", "Ce verbe n'est pas correctement saisi."},
       {"sur--aimer", "Ce verbe n'est pas correctement saisi."},
       {"ami", "Ce n'est probablement pas un verbe."},
-      {"amical", "Un verbe à l'infinitif se termine par : \n er\n ir\n ïr\n re."},
+      {"amical", "Un verbe à l'infinitif se termine par~:\n er\n ir\n ïr\n re."},
       {"tweetir", "Ce type de verbe doit appartenir à la liste."},
-      {"se mourir", "Ce verbe ne se conjugue pas \nà la voix pronominale."},
+      {"se mourir", "Ce verbe ne se conjugue pas\nà la voix pronominale."},
   };
   DansLaSelection([&](TFrmSelVb& s) {
     for (const TCas& c : cas) {
@@ -153,7 +154,7 @@ TEST_F(Consulter, SaisiesRefuseesAvecLeurMessage) {
       s.EdSelVerb.set_text(c.Saisie);
       Touche(s, GDK_Return);
       ASSERT_EQ(messages_.Liste.size(), 1u) << c.Saisie;
-      EXPECT_EQ(messages_.Liste[0].Texte, c.Message);
+      EXPECT_EQ(messages_.Liste[0].Texte, AvecInsecables(c.Message));
       EXPECT_EQ(messages_.Liste[0].Boutons, mbOK);
       EXPECT_TRUE(s.EdSelVerb.has_focus()) << c.Saisie;
       EXPECT_FALSE(temps_->get_visible());
@@ -313,8 +314,8 @@ TEST_F(Consulter, PanneauDesCriteresEtMenuDesAffichages) {
     EXPECT_FALSE(s.pnlGrep.get_visible());
     Touche(s, GDK_s, GDK_MOD1_MASK);
     ASSERT_TRUE(s.pnlGrep.get_visible());
-    EXPECT_EQ(s.gLbGroupe.get_text(), "Groupe :  1, 2, 3.");
-    EXPECT_EQ(s.gLbAux.get_text(), "Auxiliaire : avoir ou être");
+    EXPECT_EQ(s.gLbGroupe.get_text(), AvecInsecables("Groupe~: 1, 2, 3."));
+    EXPECT_EQ(s.gLbAux.get_text(), AvecInsecables("Auxiliaire~: avoir ou être"));
     EXPECT_EQ(s.gLbFrequence.get_text(), "non actif");
     EXPECT_EQ(s.gLbForme.get_text(), "aucune");
     Cliquer(*dynamic_cast<Gtk::Button*>(s.ToolBtGrep.get_child()));
@@ -339,11 +340,11 @@ TEST_F(Consulter, BasculeDesAffichagesSansNouvelleConjugaison) {
       TableConjugaison[TpIndPre][pJe] = "j'    adore";  // a new conjugation would undo this
       QuandOuverte<TFrmFlexGlobale>(
           [&](TFrmFlexGlobale& g) {
-            EXPECT_EQ(LigneMemo(g.Memo(TpIndPre), 0), "j' adore");
+            EXPECT_EQ(LigneMemo(g.Memo(TpIndPre), 0), "j'adore");
             EXPECT_EQ(g.FenetreRattachee, &s);
             QuandOuverte<TFrmFlexMode>(
                 [&](TFrmFlexMode& m) {
-                  EXPECT_EQ(LigneMemo(m.memTemps[0], 0), "j' adore");
+                  EXPECT_EQ(LigneMemo(m.memTemps[0], 0), "j'adore");
                   m.PopupShowDes.mniMode.activate();
                   EXPECT_TRUE(m.get_visible()) << "the display already shown stays";
                   QuandOuverte<TFrmFlechir>([&](TFrmFlechir& t) { EXPECT_EQ(Ligne(t.memDesinence, 0), "j' adore"); },
@@ -369,7 +370,7 @@ TEST_F(Consulter, TempsTouchesEtOptions) {
       EXPECT_EQ(Indice(f.tlbtNegative), "forme négative (F7)");
       EXPECT_EQ(Indice(f.tlbtPassif), "passive (F5)");
       EXPECT_EQ(Indice(f.tlbtQuitter), "Quitter (Alt+Q)");
-      EXPECT_EQ(f.sbTemps[TpCndPf2]->get_tooltip_text(), "Passé 2° forme");
+      EXPECT_EQ(f.sbTemps[TpCndPf2]->get_tooltip_text(), "Passé 2e forme");
       EXPECT_FALSE(f.pnlAuxiliaire.get_visible()) << "aimer takes avoir only";
       Touche(f, GDK_s);
       EXPECT_EQ(Titre(f), "Passé simple de l'Indicatif à la voix active");
@@ -378,7 +379,7 @@ TEST_F(Consulter, TempsTouchesEtOptions) {
       Cliquer(*f.sbTemps[TpCndPre]);
       EXPECT_EQ(f.BoiteModeActive(), ModeCnd);
       Touche(f, GDK_1);
-      EXPECT_EQ(Titre(f), "Passé 1° forme du Conditionnel à la voix active");
+      EXPECT_EQ(Titre(f), "Passé 1re forme du Conditionnel à la voix active");
       Cliquer(*f.sbTemps[TpIndPre]);
 
       Touche(f, GDK_F12);
@@ -457,7 +458,7 @@ TEST_F(Consulter, FenetreDesFormesDePhrase) {
       Dans<TFrmFormeDes>([&] { Touche(f, GDK_F7); },
                          [&](TFrmFormeDes& d) {
                            EXPECT_EQ(d.get_title(), "Forme négative");
-                           EXPECT_EQ(Lignes(d.memFormeVb)[0], "que je n' aime pas");
+                           EXPECT_EQ(Lignes(d.memFormeVb)[0], "que je n'aime pas");
                            Touche(d, GDK_F8);
                            EXPECT_TRUE(d.get_visible()) << "another form's key does not close it";
                            Touche(d, GDK_Escape);
@@ -466,7 +467,7 @@ TEST_F(Consulter, FenetreDesFormesDePhrase) {
       Dans<TFrmFormeDes>([&] { Touche(f, GDK_F9); },
                          [&](TFrmFormeDes& d) {
                            EXPECT_EQ(d.get_title(), "Forme interronégative");
-                           EXPECT_EQ(Lignes(d.memFormeVb)[0], "n' aimé-je pas ?");
+                           EXPECT_EQ(Lignes(d.memFormeVb)[0], AvecInsecables("n'aimé-je pas~?"));
                            Touche(d, GDK_q, GDK_CONTROL_MASK);
                          });
     });
@@ -495,25 +496,38 @@ TEST_F(Consulter, FenetreParMode) {
         return legendes;
       };
       EXPECT_EQ(visibles().size(), 8u);
+      const Gtk::Requisition taille = m.size_request();
+      auto memeTaille = [&] {
+        const Gtk::Requisition r = m.size_request();
+        return r.width == taille.width && r.height == taille.height;
+      };
       Touche(m, GDK_s, GDK_MOD1_MASK);
+      EXPECT_TRUE(Attendre(memeTaille)) << "the display keeps one size whatever the mood";
       EXPECT_EQ(visibles(), (std::vector<std::string>{"Présent", "Imparfait", "Passé", "Plus-que-parfait"}));
       EXPECT_EQ(m.TexteStatut(1), " Mode subjonctif");
       Touche(m, GDK_F8);
       EXPECT_EQ(Lignes(m.memTemps[0]), (TLignes{"Inusitée pour ce mode et ce temps.", "", "", "", "", ""}));
       EXPECT_EQ(Lignes(m.memTemps[3])[0], "Inusitée pour ce mode et ce temps.");
       Touche(m, GDK_F7);
-      EXPECT_EQ(LigneMemo(m.memTemps[0], 0), "que je n' aime pas");
+      EXPECT_EQ(LigneMemo(m.memTemps[0], 0), "que je n'aime pas");
       EXPECT_TRUE(m.tlbtNegative.get_active());
       Touche(m, GDK_c, GDK_MOD1_MASK);
-      EXPECT_EQ(visibles(), (std::vector<std::string>{"Présent", "Passé 1° forme", "Passé 2° forme"}));
+      EXPECT_EQ(visibles(), (std::vector<std::string>{"Présent", "Passé 1re forme", "Passé 2e forme"}));
       Touche(m, GDK_m, GDK_MOD1_MASK);
       EXPECT_EQ(visibles(), (std::vector<std::string>{"Présent", "Passé"}));
+      EXPECT_TRUE(Attendre(memeTaille));
+      Touche(m, GDK_F9);
+      EXPECT_EQ(m.TexteStatut(2), " Forme interronégative");
+      EXPECT_TRUE(Attendre([&] {
+        return m.StatusBar1[2].get_allocation().get_width() >= m.StatusBar1[2].size_request().width;
+      })) << "the status text is not cut";
+      Touche(m, GDK_F7);
       Touche(m, GDK_i, GDK_MOD1_MASK);
       Touche(m, GDK_F11);
       EXPECT_EQ(m.TexteStatut(3), " Genre féminin");
-      EXPECT_EQ(LigneMemo(m.memTemps[0], 5), "elles n' aiment pas") << "the form stays";
+      EXPECT_EQ(LigneMemo(m.memTemps[0], 5), "elles n'aiment pas") << "the form stays";
       Touche(m, GDK_F12);
-      EXPECT_EQ(LigneMemo(m.memTemps[0], 3), "elles n' aiment pas");
+      EXPECT_EQ(LigneMemo(m.memTemps[0], 3), "elles n'aiment pas");
       Touche(m, GDK_F12);
       Touche(m, GDK_F11);
       Touche(m, GDK_F5);
@@ -545,7 +559,7 @@ TEST_F(Consulter, FenetreParMode) {
       Touche(m, GDK_F7);
       EXPECT_EQ(LigneMemo(m.memTemps[0], 0), "je ne peux pas /je ne puis pas");
       Touche(m, GDK_F8);
-      EXPECT_EQ(LigneMemo(m.memTemps[0], 0), "puis-je ?");
+      EXPECT_EQ(LigneMemo(m.memTemps[0], 0), AvecInsecables("puis-je~?"));
     });
   });
 }
@@ -569,13 +583,15 @@ TEST_F(Consulter, FenetreGlobale) {
       EXPECT_EQ(g.IndiceMemo(TpInfPas), "avoir été aimé\navoir été aimée\navoir été aimés\navoir été aimées");
       Touche(g, GDK_F4);
       Touche(g, GDK_F9);
-      EXPECT_EQ(LigneMemo(g.Memo(TpCndPf1), 0), "n' aurais-je pas aimé ?");
+      EXPECT_EQ(LigneMemo(g.Memo(TpCndPf1), 0), AvecInsecables("n'aurais-je pas aimé~?"));
       // A memo too narrow for its lines shows them in its hint.
       EXPECT_EQ(g.IndiceMemo(TpImpPre), "Inusitée pour ce mode et ce temps.\n");
       // Each key in a memo moves the infinitive memos down a line, then back to the top.
       EXPECT_TRUE(g.Memo(TpIndPre).has_focus() || g.get_focus() == &g.Memo(TpIndPre));
       Gtk::Adjustment& passe = *dynamic_cast<Gtk::ScrolledWindow*>(g.Memo(TpInfPas).get_parent())->get_vadjustment();
       ASSERT_EQ(passe.get_value(), 0);
+      for (guint modificateur : {GDK_Alt_L, GDK_Shift_L, GDK_Control_R}) Touche(g, modificateur);
+      EXPECT_EQ(passe.get_value(), 0) << "a modifier alone scrolls nothing";
       Touche(g, GDK_a);
       EXPECT_GT(passe.get_value(), 0);
       for (int i = 0; i < 6 && passe.get_value() > 0; ++i) Touche(g, GDK_a);
@@ -635,3 +651,23 @@ TEST_F(Consulter, CtrlQDansLaSelectionTermineLeProgramme) {
 }
 
 }  // namespace
+
+// A hint reset to the theme's style is drawn in the tooltip colours, not in the cream of the
+// memos it covers.
+TEST(Infobulle, StyleDuTheme) {
+  TInfobulle infobulle;
+  Gtk::Window reference(Gtk::WINDOW_POPUP);
+  reference.set_name("gtk-tooltip");
+  Gtk::EventBox boite;
+  reference.add(boite);
+  infobulle.Colorer({255, 255, 225}, Noir);
+  infobulle.StyleDuTheme();
+  infobulle.show();
+  reference.show_all();
+  Traiter();
+  const Gdk::Color fond = infobulle.get_child()->get_style()->get_bg(Gtk::STATE_NORMAL);
+  EXPECT_EQ(fond.to_string(), boite.get_style()->get_bg(Gtk::STATE_NORMAL).to_string());
+  EXPECT_NE(fond.to_string(), CouleurGdk({255, 255, 225}).to_string());
+  infobulle.hide();
+  reference.hide();
+}

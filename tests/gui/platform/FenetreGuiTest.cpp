@@ -3,12 +3,15 @@
 // screen-scale change.
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include <functional>
 
 #include <cstdlib>
 #include <fstream>
 
 #include "app/UtilsFrm.h"
+#include "base/Typographie.h"
 #include "gui/platform/BarreCaracteres.h"
 #include "gui/platform/BoiteMessage.h"
 #include "gui/platform/Fenetre.h"
@@ -16,6 +19,7 @@
 #include "gui/platform/Processus.h"
 #include "tests/gui/support/Gui.h"
 #include "tests/support/DossierTemporaire.h"
+#include "tests/support/Insecables.h"
 
 namespace {
 
@@ -52,8 +56,40 @@ TEST(BoiteMessage, TitreBoutonsEtReponse) {
   });
   reponse = BoiteMessage("Voulez-vous vraiment quitter ?", mtConfirmation, mbYes | mbNo);
   EXPECT_EQ(reponse, mrNo);
-  EXPECT_EQ(textes, (std::vector<std::string>{"Voulez-vous vraiment quitter ?", "Oui", "Non"}))
+  EXPECT_EQ(textes, (std::vector<std::string>{AvecInsecables("Voulez-vous vraiment quitter~?"), "Oui", "Non"}))
       << "the text and the two buttons, no icon";
+}
+
+// A long message wraps on as many lines as it needs, its last word included.
+TEST(BoiteMessage, TexteLongEntier) {
+  TPrincipale principale;
+  principale.show();
+  Traiter();
+  const std::string texte = TexteAffiche(
+      "À la voix passive et aux temps composés le 1er mot est le verbe avoir conjugué aux temps simples. "
+      "À la voix passive et aux temps composés le 2e mot est le participe passé du verbe être.");
+  EnsuitePendantModal([&] {
+    Gtk::Window* boite = FenetreModaleCourante();
+    ASSERT_NE(boite, nullptr);
+    std::function<Gtk::Label*(Gtk::Widget&)> etiquette = [&](Gtk::Widget& w) -> Gtk::Label* {
+      if (auto* l = dynamic_cast<Gtk::Label*>(&w); l && l->get_text() == texte) return l;
+      if (auto* c = dynamic_cast<Gtk::Container*>(&w))
+        for (Gtk::Widget* enfant : c->get_children())
+          if (Gtk::Label* l = etiquette(*enfant)) return l;
+      return nullptr;
+    };
+    Gtk::Label* l = etiquette(*boite);
+    ASSERT_NE(l, nullptr);
+    Traiter();
+    int largeur = 0, hauteur = 0;
+    l->get_layout()->get_pixel_size(largeur, hauteur);
+    EXPECT_GE(l->get_layout()->get_line_count(), 2);
+    EXPECT_LE(hauteur, l->get_allocation().get_height()) << "no line cut off";
+    EXPECT_LE(largeur, l->get_allocation().get_width());
+    Capturer(*boite, "boite-message-longue");
+    Cliquer(*BoutonLegende(*boite, "_OK"));
+  });
+  BoiteMessage(texte, mtInformation, mbOK);
 }
 
 TEST(BoiteMessage, CentreeSurLaFenetreActiveEtEchapAnnule) {

@@ -14,6 +14,7 @@
 #include "search/TextesRecherche.h"
 #include "tests/gui/support/Gui.h"
 #include "tests/gui/support/Programme.h"
+#include "tests/support/Insecables.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(Recherche, OptionsLibellesEtChargement) {
       const std::vector<std::string> textes = Textes(d);
       for (const char* t : {"Groupe", "Auxiliaire", "Emploi", "Particularités", "Fréquence", "Forme du verbe recherché",
                             "Dictionnaire fondamental de la langue française", "Liste Éducation nationale française",
-                            "Échelle orthographique Dubois-Buyse", "1 °", "Etre", "Avoir ou être",
+                            "Échelle orthographique Dubois-Buyse", "1er", "Être", "Avoir ou être",
                             "Essentiellement pronominal", "Participe passé invariable"})
         EXPECT_NE(std::find(textes.begin(), textes.end(), t), textes.end()) << t;
       EXPECT_EQ(d.tlbbtnSpecialChars.get_child()->get_tooltip_text(), "Liste des caractères spéciaux");
@@ -223,7 +224,7 @@ TEST_F(Recherche, OptionsAccepteesFiltrentLaListe) {
     EXPECT_EQ(elements,
               (std::vector<std::string>{"absconder", "absconser", "absenter (s')", "absolutiser", "absorber"}));
     EXPECT_EQ(s.lbNbVerbe.get_text(), "5");
-    EXPECT_EQ(s.gLbGroupe.get_text(), "Groupe :  1.");
+    EXPECT_EQ(s.gLbGroupe.get_text(), AvecInsecables("Groupe~: 1."));
     EXPECT_EQ(s.gLbForme.get_text(), "abs*");
   });
 }
@@ -369,23 +370,23 @@ TEST_F(Recherche, ResultatsEtDetailsColoresParVoix) {
   const TCas cas[] = {
       {"suis",
        {"suivre", "être"},
-       {"Actif : Impératif Présent à la 2° personne du singulier",
-        "Actif : Indicatif Présent à la 1° personne du singulier",
-        "Actif : Indicatif Présent à la 2° personne du singulier"},
-       {0, 128, 0}},
+       {"Actif~: Impératif Présent à la 2e personne du singulier",
+        "Actif~: Indicatif Présent à la 1re personne du singulier",
+        "Actif~: Indicatif Présent à la 2e personne du singulier"},
+       {191, 223, 191}},
       {"absente",
        {"absenter (s')"},
-       {"Pronominal : Impératif Présent à la 2° personne du singulier",
-        "Pronominal : Indicatif Présent à la 1° personne du singulier",
-        "Pronominal : Indicatif Présent à la 3° personne du singulier",
-        "Pronominal : Subjonctif Présent à la 1° personne du singulier",
-        "Pronominal : Subjonctif Présent à la 3° personne du singulier"},
-       {255, 0, 0}},
+       {"Pronominal~: Impératif Présent à la 2e personne du singulier",
+        "Pronominal~: Indicatif Présent à la 1re personne du singulier",
+        "Pronominal~: Indicatif Présent à la 3e personne du singulier",
+        "Pronominal~: Subjonctif Présent à la 1re personne du singulier",
+        "Pronominal~: Subjonctif Présent à la 3e personne du singulier"},
+       {255, 191, 191}},
       {"suis contusionnée",
        {"contusionner"},
-       {"Passif : Indicatif Présent à la 1° personne du singulier"},
-       {0, 0, 255}},
-      {"été", {"être"}, {"Actif : Participe Passé au masculin-singulier"}, {0, 128, 0}},
+       {"Passif~: Indicatif Présent à la 1re personne du singulier"},
+       {191, 191, 255}},
+      {"été", {"être"}, {"Actif~: Participe Passé au masculin-singulier"}, {191, 223, 191}},
   };
   DansLaRecherche([&](TFrmDesToInf& r) {
     for (const TCas& c : cas) {
@@ -393,7 +394,9 @@ TEST_F(Recherche, ResultatsEtDetailsColoresParVoix) {
       EXPECT_TRUE(messages_.Liste.empty()) << c.Forme;
       EXPECT_EQ(r.Resultats(), c.Resultats) << c.Forme;
       EXPECT_EQ(r.ResultatSelectionne(), c.Resultats[0]) << c.Forme;
-      EXPECT_EQ(r.LignesDetail(), c.Lignes) << c.Forme;
+      std::vector<std::string> lignes;
+      for (const std::string& l : r.LignesDetail()) lignes.push_back(InsecablesVisibles(l));
+      EXPECT_EQ(lignes, c.Lignes) << c.Forme;
       EXPECT_FALSE(r.DetailsVisibles()) << "filled while hidden";
       EXPECT_TRUE(EstCouleur(Fond(r.redResult), c.Fond[0], c.Fond[1], c.Fond[2])) << c.Forme;
       EXPECT_TRUE(r.btnConjugue.get_visible() && r.btnConjugue.is_sensitive());
@@ -403,7 +406,8 @@ TEST_F(Recherche, ResultatsEtDetailsColoresParVoix) {
     Chercher(r, "suis");
     CliquerLigne(r.LstBInf, 1, 1);
     EXPECT_EQ(r.ResultatSelectionne(), "être");
-    EXPECT_EQ(r.LignesDetail(), (std::vector<std::string>{"Actif : Indicatif Présent à la 1° personne du singulier"}));
+    EXPECT_EQ(r.LignesDetail(),
+              (std::vector<std::string>{AvecInsecables("Actif~: Indicatif Présent à la 1re personne du singulier")}));
     Capturer(r, "recherche-infinitif-sans-details");
     Cliquer(r.btnDetail);
     Capturer(r, "recherche-infinitif");
