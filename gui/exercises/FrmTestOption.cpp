@@ -4,7 +4,6 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "base/Typographie.h"
-#include "exercises/ExerciceCommun.h"
 #include "gui/platform/BoiteMessage.h"
 #include "gui/platform/Placement.h"
 #include "search/LibellesCriteres.h"
@@ -22,10 +21,11 @@ constexpr const char* LegendesModes[] = {"Indicatif", "Subjonctif", "Conditionne
                                          "Impératif", "Infinitif",  "Participe"};
 constexpr const char* LegendesTempsSimples[] = {"Présent", "Imparfait", "Passé simple", "Futur simple"};
 constexpr const char* LegendesTempsComposes[] = {
-    "Passé composé", "Plus-que-parfait", "Passé antérieur", "Futur antérieur", "Passé 1° forme", "Passé 2° forme",
+    "Passé composé", "Plus-que-parfait", "Passé antérieur", "Futur antérieur", "Passé 1re forme", "Passé 2e forme",
     "Passé"};
-constexpr const char* LegendesPersonnes[] = {"1° personne (je, j')", "2° personne (tu)",   "3° personne (il, elle, on)",
-                                             "1° personne (nous)",   "2° personne (vous)", "3° personne (ils, elles)"};
+constexpr const char* LegendesPersonnes[] = {"1re personne (je, j')",      "2e personne (tu)",
+                                             "3e personne (il, elle, on)", "1re personne (nous)",
+                                             "2e personne (vous)",         "3e personne (ils, elles)"};
 constexpr int LargeursColonnes[] = {150, 390, 70};
 constexpr int HauteurListe = 300;
 
@@ -159,7 +159,7 @@ Gtk::Container& TFrmOptionTest::ConstruireGroupes() {
 
 Gtk::Container& TFrmOptionTest::ConstruireModesTemps() {
   auto legender = [](auto& cases, const auto& legendes) {
-    for (std::size_t i = 0; i < cases.size(); ++i) cases[i].set_label(LibelleAffiche(legendes[i]));
+    for (std::size_t i = 0; i < cases.size(); ++i) cases[i].set_label(legendes[i]);
   };
   legender(ChkMod, LegendesModes);
   legender(ChkTs, LegendesTempsSimples);
@@ -199,7 +199,7 @@ Gtk::Container& TFrmOptionTest::ConstruirePersonnes() {
   RdPerOne.set_group(unes);
   RdPerOne.signal_toggled().connect([this] { Changer([this] { etat_->UneSeulePersonne = RdPerOne.get_active(); }); });
   for (std::size_t p = 0; p < ChkPer.size(); ++p) {
-    ChkPer[p].set_label(LibelleAffiche(LegendesPersonnes[p]));
+    ChkPer[p].set_label(LegendesPersonnes[p]);
     ChkPer[p].signal_toggled().connect(
         [this, p] { Changer([this, p] { etat_->Personnes[p] = ChkPer[p].get_active(); }); });
   }
