@@ -32,6 +32,8 @@ std::string_view CaractereDepuisFin(std::string_view s, std::size_t k);
 std::string_view CouperOctets(std::string_view s, std::size_t n);
 // Drops an incomplete UTF-8 sequence at the end of s.
 std::string_view SansSequenceIncomplete(std::string_view s);
+// Well-formed UTF-8: no stray, overlong or surrogate sequence, nothing past U+10FFFF.
+bool EstUtf8Valide(std::string_view s);
 
 // Blank handling.
 std::string Rogner(std::string_view s);  // blanks removed at both ends

@@ -145,3 +145,13 @@ TEST(Texte, CoupesEnOctetsSansCouperUneLettre) {
   EXPECT_EQ(SansSequenceIncomplete("abé"), "abé");
   EXPECT_EQ(SansSequenceIncomplete("a\xE2\x82"), "a");
 }
+
+TEST(Texte, Utf8Valide) {
+  for (const char* valide : {"", "aimer", "haïr", "manœuvrer", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD"})
+    EXPECT_TRUE(EstUtf8Valide(valide)) << valide;
+  // A stray continuation, a lone lead byte, an overlong "/", a surrogate, past U+10FFFF, 0xFF.
+  for (const char* invalide : {"\x80", "a\xC3", "\xC3(er", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                               "a\xFF"
+                               "b"})
+    EXPECT_FALSE(EstUtf8Valide(invalide)) << invalide;
+}
