@@ -97,6 +97,8 @@ std::string_view SansSequenceIncomplete(std::string_view s) {
 
 namespace {
 
+bool EstControle(UChar32 c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 // Calls `morceau` for each character of s, or each byte of a malformed sequence, with the
 // code point (negative for a malformed sequence).
 template <typename Morceau>
@@ -118,6 +120,26 @@ bool EstUtf8Valide(std::string_view s) {
   bool valide = true;
   ParcourirUtf8(s, [&](UChar32 c, std::string_view) { return valide = c >= 0; });
   return valide;
+}
+
+bool ContientControleOuOctetInvalide(std::string_view s) {
+  bool trouve = false;
+  ParcourirUtf8(s, [&](UChar32 c, std::string_view) { return !(trouve = c < 0 || EstControle(c)); });
+  return trouve;
+}
+
+std::string SansControles(std::string_view s) {
+  constexpr char Chiffres[] = "0123456789ABCDEF";
+  std::string resultat;
+  resultat.reserve(s.size());
+  ParcourirUtf8(s, [&](UChar32 c, std::string_view morceau) {
+    if (c >= 0 && !EstControle(c))
+      resultat += morceau;
+    else
+      for (unsigned char octet : morceau) resultat += {'\\', 'x', Chiffres[octet >> 4], Chiffres[octet & 0xF]};
+    return true;
+  });
+  return resultat;
 }
 
 std::string Rogner(std::string_view s) {

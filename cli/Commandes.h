@@ -1,17 +1,28 @@
 // The commands of tarnel-cli; each returns the process exit status.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "cli/Sortie.h"
 
 using TArguments = std::vector<std::string>;
 
 // Loads and sorts the lexicon from the program folder; false (message printed) on failure.
 bool PreparerLexique();
-// Calls `traiter` for each text given, or, when none is, for each non-empty line of
-// standard input.
-void PourChaqueEntree(const std::vector<std::string>& textes, const std::function<void(const std::string&)>& traiter);
+
+// What a command does with one text: an empty result when done, else the message refusing it.
+using TTraitement = std::function<std::string(const std::string& texte)>;
+// A text longer than this is refused unread: no verb or form comes near it.
+inline constexpr std::size_t LongueurMaxEntree = 255;
+extern const char* const rsmesstextetroplong;
+// Calls `traiter` for each text given, or, when none is, for each non-empty line of standard
+// input; stops once the output cannot be written. Each refusal goes to standard error as
+// "text : message", after the output so far, with the text's control characters escaped.
+// True when no text was refused.
+bool PourChaqueEntree(const std::vector<std::string>& textes, TSortie& sortie, const TTraitement& traiter);
 
 int CommandeLister(const TArguments& arguments);
 int CommandeConjuguer(const TArguments& arguments);

@@ -1,20 +1,9 @@
-// Start-up of the lexicon for the command line, as the desktop program does it, and the
-// texts the commands work on.
+// Start-up of the lexicon for the command line, as the desktop program does it.
 #include <iostream>
 
 #include "base/DossierProgramme.h"
 #include "cli/Commandes.h"
 #include "lexicon/Lexique.h"
-
-void PourChaqueEntree(const std::vector<std::string>& textes, const std::function<void(const std::string&)>& traiter) {
-  if (!textes.empty()) {
-    for (const std::string& t : textes) traiter(t);
-    return;
-  }
-  std::ios::sync_with_stdio(false);  // standard input is read by lines only through std::cin
-  for (std::string ligne; std::getline(std::cin, ligne);)
-    if (!ligne.empty()) traiter(ligne);
-}
 
 bool PreparerLexique() {
   try {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/Texte.h"
+
 template <typename T>
 using TValeursOption = std::vector<std::pair<std::string_view, T>>;
 
@@ -95,7 +97,7 @@ class TLecteurOptions {
   }
 
   void Signaler(const std::string& message) {
-    std::cerr << "tarnel-cli " << commande_ << " : " << message << "\n";
+    std::cerr << "tarnel-cli " << commande_ << " : " << SansControles(message) << "\n";
     erreur_ = true;
   }
 

@@ -53,20 +53,15 @@ int CommandeRechercher(const TArguments& arguments) {
   if (lecteur.EnErreur()) return 2;
   if (!PreparerLexique()) return 2;
 
-  bool introuvable = false;
   TSortie sortie;
-  auto rechercher = [&](const std::string& forme) {
+  const bool aucunRefus = PourChaqueEntree(formes, sortie, [&](const std::string& forme) {
     const int code = RechercherInfinitif(forme);
-    if (code != crTrouve) {
-      sortie.Vider();
-      std::cerr << forme << " : " << MessageRecherche(code) << "\n";
-      introuvable = true;
-    } else if (texte) {
+    if (code != crTrouve) return MessageRecherche(code);
+    if (texte)
       EcrireTexte(forme, sortie);
-    } else {
+    else
       EcrireTsv(forme, sortie);
-    }
-  };
-  PourChaqueEntree(formes, rechercher);
-  return introuvable ? 1 : 0;
+    return std::string();
+  });
+  return aucunRefus ? 0 : 1;
 }

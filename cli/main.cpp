@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "base/Texte.h"
 #include "cli/Commandes.h"
 
 namespace {
@@ -45,8 +46,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string_view nom = argv[1];
-  for (const TCommande& c : Commandes)
-    if (c.Nom == nom) return c.Executer(TArguments(argv + 2, argv + argc));
-  std::cerr << "tarnel-cli : commande inconnue « " << nom << " »\n" << Usage;
+  for (const TCommande& c : Commandes) {
+    if (c.Nom != nom) continue;
+    const int statut = c.Executer(TArguments(argv + 2, argv + argc));
+    if (ErreurSortieStandard() == 0) return statut;
+    std::cerr << MessageEcritureImpossible(nom) << '\n';
+    return StatutEcritureImpossible;
+  }
+  std::cerr << "tarnel-cli : commande inconnue « " << SansControles(nom) << " »\n" << Usage;
   return 2;
 }

@@ -155,3 +155,26 @@ TEST(Texte, Utf8Valide) {
                                "b"})
     EXPECT_FALSE(EstUtf8Valide(invalide)) << invalide;
 }
+
+TEST(Texte, ControlesEchappes) {
+  struct Cas {
+    const char* texte;
+    const char* echappe;
+  };
+  const Cas cas[] = {
+      {"aimer", "aimer"},
+      {"s'en aller", "s'en aller"},
+      {"haïr œuvrer", "haïr œuvrer"},
+      {"\x1B[2Jeffacer", "\\x1B[2Jeffacer"},
+      {"a\tb\rc\x7F", "a\\x09b\\x0Dc\\x7F"},
+      {"\xC2\x9B"
+       "31m",
+       "\\xC2\\x9B31m"},  // the C1 control CSI, as UTF-8
+      {"\xC3(er", "\\xC3(er"},
+      {"a\xE2\x82", "a\\xE2\\x82"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(SansControles(c.texte), c.echappe) << c.echappe;
+    EXPECT_EQ(ContientControleOuOctetInvalide(c.texte), std::string(c.texte) != c.echappe) << c.echappe;
+  }
+}
