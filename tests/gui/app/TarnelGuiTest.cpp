@@ -508,12 +508,28 @@ class TarnelGuiEcritureImpossible : public TarnelGui {
   std::string Reglages() const { return dossier_.Chemin() + NomFichierParametres; }
 };
 
-TEST_F(TarnelGuiEcritureImpossible, DossierALaPlaceDuFichier) {
-  PreparerAide(LHelpExecutable);
-  std::filesystem::create_directory(Reglages());
-  Ouvrir();
-  EXPECT_EQ(MessagesDeFermeture(), (std::vector<std::string>{"Erreur fichier. Code : 21 (CFG)."}));
-  EXPECT_TRUE(std::filesystem::is_directory(Reglages()));
+TEST_F(TarnelGuiEcritureImpossible, DossierOuDisquePlein) {
+  namespace fs = std::filesystem;
+  struct TCas {
+    const char* Nom;
+    std::function<void(const fs::path&)> Preparer;
+    const char* Message;
+  };
+  const TCas cas[] = {
+      {"a folder in the file's place", [](const fs::path& p) { fs::create_directory(p); },
+       "Erreur fichier. Code : 21 (CFG)."},
+      {"a full disk", [](const fs::path& p) { fs::create_symlink("/dev/full", p); },
+       "Erreur fichier. Code : 28 (CFG)."},
+  };
+  for (const TCas& c : cas) {
+    TearDown();
+    fs::remove_all(Reglages());
+    PreparerAide(LHelpExecutable);
+    c.Preparer(Reglages());
+    Ouvrir();
+    EXPECT_EQ(MessagesDeFermeture(), (std::vector<std::string>{c.Message})) << c.Nom;
+    EXPECT_TRUE(fs::is_directory(Reglages()) || fs::is_symlink(Reglages())) << c.Nom << ": left as it was";
+  }
 }
 
 namespace {
