@@ -25,9 +25,9 @@ installer_paquets() {
   fi
 }
 
-construire() {  # folder, extra cmake options...
-  local dossier=$1; shift
-  cmake -S . -B "$dossier" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+construire() {  # folder, build type, extra cmake options...
+  local dossier=$1 type=$2; shift 2
+  cmake -S . -B "$dossier" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
   cmake --build "$dossier" -j "$JOBS"
 }
 
@@ -36,7 +36,7 @@ construire() {  # folder, extra cmake options...
 fuzzer() {
   local cibles=(FuzzLexique FuzzConjugaison FuzzModele FuzzParametres FuzzRecherche)
   cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DTARNEL_FUZZ=ON -DTARNEL_SANITIZE=ON -DTARNEL_BENCH=OFF -DTARNEL_GUI=OFF >/dev/null
+    -DTARNEL_WERROR=ON -DTARNEL_FUZZ=ON -DTARNEL_SANITIZE=ON -DTARNEL_BENCH=OFF -DTARNEL_GUI=OFF >/dev/null
   cmake --build build-fuzz -j "$JOBS" --target "${cibles[@]}"
   for cible in "${cibles[@]}"; do
     local trouvees="build-fuzz/trouvees/$cible"
@@ -53,18 +53,22 @@ verifier_format() {
 case "${1:-}" in
   run)
     installer_paquets
-    construire build
+    # A user's build: a warning of a newer compiler must not stop it.
+    construire build RelWithDebInfo -DTARNEL_WERROR=OFF
     exec build/tarnel/tarnel "${@:2}"
     ;;
   test)
     installer_paquets
     verifier_format
     tests/verifier_couches.sh
-    construire build
+    construire build RelWithDebInfo -DTARNEL_WERROR=ON
     ctest --test-dir build --output-on-failure -j "$JOBS"
     # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
-    construire build-sanitizers -DTARNEL_SANITIZE=ON -DTARNEL_BENCH=OFF -DTARNEL_GUI=OFF
+    construire build-sanitizers RelWithDebInfo -DTARNEL_WERROR=ON -DTARNEL_SANITIZE=ON -DTARNEL_BENCH=OFF \
+      -DTARNEL_GUI=OFF
     ctest --test-dir build-sanitizers --output-on-failure -j "$JOBS" -L core
+    # The type a packager builds, at -O3 where other warnings show: built, not tested again.
+    construire build-release Release -DTARNEL_WERROR=ON -DTARNEL_BENCH=OFF -DTARNEL_TESTS=OFF
     fuzzer
     ;;
   *)
