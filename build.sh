@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds Tarnel, then starts it (./build.sh run) or passes its whole test suite
-# (./build.sh test). Installs the Debian packages it needs when they are missing.
+# Builds Tarnel, then starts it (./build.sh run), passes its whole test suite
+# (./build.sh test) or installs it (./build.sh install [PREFIX], /usr/local by default).
+# Installs the Debian packages it needs when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PAQUETS=(g++ cmake make pkg-config clang-format libgtkmm-2.4-dev libicu-dev zlib1g-dev
-         googletest libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev)
+         googletest libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
+         libchm-dev fp-utils xdotool desktop-file-utils)
 FUZZ_SECONDES=20
 JOBS=$(nproc)
 
@@ -34,7 +36,7 @@ construire() {  # folder, build type, extra cmake options...
 # A bounded libFuzzer run of each fuzz target (clang, with the sanitizers); the inputs it
 # finds go to a scratch folder: add those worth keeping to tests/fuzz/corpus/.
 fuzzer() {
-  local cibles=(FuzzLexique FuzzConjugaison FuzzModele FuzzParametres FuzzRecherche)
+  local cibles=(FuzzLexique FuzzConjugaison FuzzModele FuzzParametres FuzzRecherche FuzzReponses FuzzHtml)
   cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DTARNEL_WERROR=ON -DTARNEL_FUZZ=ON -DTARNEL_SANITIZE=ON -DTARNEL_BENCH=OFF -DTARNEL_GUI=OFF >/dev/null
   cmake --build build-fuzz -j "$JOBS" --target "${cibles[@]}"
@@ -71,8 +73,13 @@ case "${1:-}" in
     construire build-release Release -DTARNEL_WERROR=ON -DTARNEL_BENCH=OFF -DTARNEL_TESTS=OFF
     fuzzer
     ;;
+  install)
+    installer_paquets
+    construire build RelWithDebInfo -DTARNEL_WERROR=OFF
+    cmake --install build --prefix "${2:-/usr/local}"
+    ;;
   *)
-    echo "usage : ./build.sh run | test" >&2
+    echo "usage : ./build.sh run | test | install [PRÉFIXE]" >&2
     exit 2
     ;;
 esac

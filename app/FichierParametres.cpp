@@ -423,8 +423,9 @@ void InstallerParametres(bool valides, TScreenSize ecran, bool themeSombre) {
     return;
   }
   if (!ParamGeneral.EnregistrerRecherche) CriteresRecherche = CriteresParDefaut;
+  // A kept record must also suit its exercise: one a window would refuse returns to its default.
   for (const TEmplacementTest& t : RecordsTest)
-    if (!(ParamGeneral.*t.Enregistrer)) *t.Record = ParamTestParDefaut(t.Type);
+    if (!(ParamGeneral.*t.Enregistrer) || !RecordConvient(*t.Record)) *t.Record = ParamTestParDefaut(t.Type);
   ParamGeneral.Affichage = AffichageAdmis(ParamGeneral.Affichage, ecran);
   NouvelleOrthographe = ParamGeneral.RectifOrtho;
   AfficherCaracteres = ParamDivers.CaracteresSpeciaux;

@@ -27,7 +27,9 @@ extern const std::array<std::string, 3> LibellesNombres;
 extern const std::array<std::string, 5> MotsNegation;
 extern const std::array<std::string, NbPersonnes> LibellesPersonnes;
 extern const std::array<std::string, 10> NombresEnLettres;  // 1..10 at index 0..9
-extern const std::array<std::string, 2> SuffixePluriel;     // by boolean
+// "at least one group", "at least one mood": the search criteria and the exercise options.
+inline constexpr std::string_view rsmesschoix = "Vous devez choisir au moins %s %s.";
+extern const std::array<std::string, 2> SuffixePluriel;  // by boolean
 
 extern const std::string lbaccordsing;
 extern const std::string lbaccordplur;

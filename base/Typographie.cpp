@@ -59,7 +59,8 @@ std::string TexteAffiche(std::string_view texte) {
     if (texte.substr(i).starts_with("«")) {
       sortie += "«";
       i += std::string_view("«").size() - 1;
-      if (i + 1 < texte.size() && !EstBlanc(texte[i + 1])) sortie += EspaceInsecable;
+      if (i + 1 < texte.size() && !EstBlanc(texte[i + 1]) && !texte.substr(i + 1).starts_with(EspaceInsecable))
+        sortie += EspaceInsecable;
       continue;
     }
     if (texte.substr(i).starts_with("»") && !FinitPar(sortie, EspaceInsecable)) sortie += EspaceInsecable;

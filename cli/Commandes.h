@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/Sortie.h"
@@ -18,6 +19,13 @@ using TTraitement = std::function<std::string(const std::string& texte)>;
 // A text longer than this is refused unread: no verb or form comes near it.
 inline constexpr std::size_t LongueurMaxEntree = 255;
 extern const char* const rsmesstextetroplong;
+// The next line of standard input without its end (nor the CR of a CRLF end); past
+// LongueurMaxEntree + 1 bytes the rest of the line is read and dropped, so that a huge line
+// costs no memory and reads as too long. False at the end of the input.
+bool LireLigneEntree(std::string& ligne);
+// What a refusal recalls of a text: its beginning when it is too long, its control
+// characters escaped.
+std::string RappelEntree(std::string_view texte);
 // Calls `traiter` for each text given, or, when none is, for each non-empty line of standard
 // input; stops once the output cannot be written. Each refusal goes to standard error as
 // "text : message", after the output so far, with the text's control characters escaped.
@@ -28,3 +36,5 @@ int CommandeLister(const TArguments& arguments);
 int CommandeConjuguer(const TArguments& arguments);
 int CommandeRechercher(const TArguments& arguments);
 int CommandeInfos(const TArguments& arguments);
+int CommandeVerifier(const TArguments& arguments);
+int CommandeExercice(const TArguments& arguments);

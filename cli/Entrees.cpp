@@ -14,10 +14,10 @@ namespace {
 constexpr std::size_t LongueurRappel = 40;
 constexpr const char* Points = "…";
 
-// The next line without its end (a CR before the LF, as files from other systems have it,
-// is dropped); past LongueurMaxEntree + 1 bytes the rest of the line is read and dropped,
-// so that a huge line costs no memory. False at the end of the input.
-bool LireLigne(std::streambuf& entree, std::string& ligne) {
+}  // namespace
+
+bool LireLigneEntree(std::string& ligne) {
+  std::streambuf& entree = *std::cin.rdbuf();
   ligne.clear();
   int c = entree.sbumpc();
   if (c == std::char_traits<char>::eof()) return false;
@@ -27,7 +27,10 @@ bool LireLigne(std::streambuf& entree, std::string& ligne) {
   return true;
 }
 
-}  // namespace
+std::string RappelEntree(std::string_view texte) {
+  return SansControles(texte.size() > LongueurMaxEntree ? std::string(CouperOctets(texte, LongueurRappel)) + Points
+                                                        : std::string(texte));
+}
 
 bool PourChaqueEntree(const std::vector<std::string>& textes, TSortie& sortie, const TTraitement& traiter) {
   bool aucunRefus = true;
@@ -36,8 +39,7 @@ bool PourChaqueEntree(const std::vector<std::string>& textes, TSortie& sortie, c
     const std::string message = tropLong ? rsmesstextetroplong : traiter(texte);
     if (message.empty()) return;
     sortie.Vider();
-    std::cerr << SansControles(tropLong ? std::string(CouperOctets(texte, LongueurRappel)) + Points : texte) << " : "
-              << message << '\n';
+    std::cerr << RappelEntree(texte) << " : " << message << '\n';
     aucunRefus = false;
   };
   // Once the output cannot be written, the rest of the work would be lost too.
@@ -48,7 +50,7 @@ bool PourChaqueEntree(const std::vector<std::string>& textes, TSortie& sortie, c
   }
   std::ios::sync_with_stdio(false);  // standard input is read through std::cin's buffer only
   std::string ligne;
-  while (ErreurSortieStandard() == 0 && LireLigne(*std::cin.rdbuf(), ligne))
+  while (ErreurSortieStandard() == 0 && LireLigneEntree(ligne))
     if (!ligne.empty()) une(ligne);
   return aucunRefus;
 }

@@ -51,6 +51,7 @@ struct TRecordVerb {
   }
   std::uint32_t Modele() const { return static_cast<std::uint32_t>(Valeur); }
   std::uint32_t Ligne() const { return static_cast<std::uint32_t>(Valeur >> 32); }
+  bool operator==(const TRecordVerb&) const = default;
 };
 
 // One row of TableParametres.

@@ -10,7 +10,6 @@
 
 #include "search/ParamGrep.h"
 
-inline constexpr std::string_view rsmesschoix = "Vous devez choisir au moins %s %s.";
 inline constexpr std::string_view lbgroupe = "groupe";
 inline constexpr std::string_view rsmesspronominal = "Un verbe pronominal ou réciproque se conjugue avec être";
 

@@ -319,9 +319,10 @@ void TFrmTarnel::mmiHelpIndexClick() {
     DemanderAide(0);
 }
 
+// LHelp opens at the table of contents with its search over the pages' text.
 void TFrmTarnel::mmiHelpSearchClick() {
   if (LecteurAideActif == hvLHelpViewer)
-    systemeAide_.MontrerMotCle(std::string(PrefixeAide) + "/" + PageAide(0));
+    systemeAide_.MontrerRecherche(std::string(PrefixeAide) + "/" + PageAide(0));
   else
     DemanderAide(-1);
 }

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   std::optional<TFrmSplash> splash(std::in_place);
   std::optional<TFenetresProgramme> fenetres;
   try {
-    fenetres.emplace(DossierProgramme());
+    fenetres.emplace(DossierDeLancement(argc > 0 ? argv[0] : ""));
   } catch (const TFinProgramme& fin) {
     return fin.Code;
   } catch (const std::exception& e) {

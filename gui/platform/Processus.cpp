@@ -2,6 +2,10 @@
 #include "gui/platform/Processus.h"
 
 #include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
 
 #include "app/UtilsFrm.h"
 #include "gui/platform/BoiteMessage.h"
@@ -50,10 +54,13 @@ bool LancerProgramme(const std::vector<std::string>& arguments) {
   }
 }
 
-bool TProcessusSuivi::Lancer(const std::vector<std::string>& arguments) {
+TProcessusSuivi::~TProcessusSuivi() { FermerEntree(); }
+
+bool TProcessusSuivi::Lancer(const std::vector<std::string>& arguments, bool avecEntree) {
   Arreter();
   try {
-    Glib::spawn_async("", arguments, Glib::SPAWN_DO_NOT_REAP_CHILD, sigc::slot<void>(), &pid_);
+    Glib::spawn_async_with_pipes("", arguments, Glib::SPAWN_DO_NOT_REAP_CHILD, sigc::slot<void>(), &pid_,
+                                 avecEntree ? &entree_ : nullptr);
   } catch (const Glib::Error&) {
     return false;
   }
@@ -70,7 +77,41 @@ bool TProcessusSuivi::Lancer(const std::vector<std::string>& arguments) {
 
 bool TProcessusSuivi::EnCours() const { return enCours_ && *enCours_; }
 
+bool TProcessusSuivi::Ecrire(const std::string& texte) {
+  if (entree_ < 0 || !EnCours()) return false;
+  // A reader that has gone away raises SIGPIPE: it is held back for this write and
+  // taken off again, so that only the failed write tells.
+  sigset_t tuyau, avant;
+  sigemptyset(&tuyau);
+  sigaddset(&tuyau, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &tuyau, &avant);
+  std::size_t ecrits = 0;
+  bool reussi = true;
+  while (ecrits < texte.size()) {
+    const ssize_t n = ::write(entree_, texte.data() + ecrits, texte.size() - ecrits);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      reussi = false;
+      break;
+    }
+    ecrits += static_cast<std::size_t>(n);
+  }
+  if (!reussi && errno == EPIPE) {
+    const timespec aussitot{0, 0};
+    sigtimedwait(&tuyau, nullptr, &aussitot);
+  }
+  pthread_sigmask(SIG_SETMASK, &avant, nullptr);
+  if (!reussi) FermerEntree();
+  return reussi;
+}
+
+void TProcessusSuivi::FermerEntree() {
+  if (entree_ >= 0) ::close(entree_);
+  entree_ = -1;
+}
+
 void TProcessusSuivi::Arreter() {
+  FermerEntree();
   if (EnCours()) ::kill(pid_, SIGTERM);
   enCours_.reset();
 }

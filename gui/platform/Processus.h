@@ -18,15 +18,23 @@ bool HorsWSL();
 // no separator). False when it could not be started.
 bool LancerProgramme(const std::vector<std::string>& arguments);
 
-// A program started and followed until it ends, so that it can be told to close.
+// A program started and followed until it ends, so that it can be told to close; the
+// program may read what this one writes on its standard input.
 class TProcessusSuivi {
  public:
-  bool Lancer(const std::vector<std::string>& arguments);
+  ~TProcessusSuivi();
+  bool Lancer(const std::vector<std::string>& arguments, bool avecEntree = false);
   bool EnCours() const;
+  // Writes on the program's standard input; false when it has no such input or no longer
+  // reads it (this program is not ended by the broken pipe).
+  bool Ecrire(const std::string& texte);
+  // Closes the program's standard input: it reads its end.
+  void FermerEntree();
   // Asks the program to end (SIGTERM) when it still runs.
   void Arreter();
 
  private:
   Glib::Pid pid_{};
   std::shared_ptr<bool> enCours_;
+  int entree_ = -1;
 };

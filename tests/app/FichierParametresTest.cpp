@@ -371,6 +371,23 @@ TEST_F(FichierParametresTest, FichierValideGardeCeQueLesDrapeauxSauvent) {
   EXPECT_EQ(ParamGeneral.Affichage, dcGlobal);
 }
 
+// A kept record with a valid checksum that its exercise cannot run returns to its default.
+TEST_F(FichierParametresTest, RecordGardeQuiNeConvientPasRetrouveSonDefaut) {
+  ParamGeneral.EnregistrerTestCl = ParamGeneral.EnregistrerTestId = true;
+  ParamGeneral.EnregistrerTestCn = ParamGeneral.EnregistrerTestAc = true;
+  ParamTestAccorder.OptionPersonne = opOnePers;
+  ParamTestConjuguer.Modes |= 1u << ModeInf;
+  ParamTestIdentifier.Modes = 1u << ModeInf;  // the identify exercise asks the infinitive
+  ParamTestClasser.ModelesChoisis2 = {};
+  const TParamTest identifier = ParamTestIdentifier, classer = ParamTestClasser;
+  ASSERT_TRUE(DecoderParametres(EncoderParametres()));
+  InstallerParametres(true, ss1280, false);
+  EXPECT_EQ(ParamTestAccorder, ParamTestParDefaut(otAc));
+  EXPECT_EQ(ParamTestConjuguer, ParamTestParDefaut(otCn));
+  EXPECT_EQ(ParamTestIdentifier, identifier);
+  EXPECT_EQ(ParamTestClasser, classer);
+}
+
 TEST_F(FichierParametresTest, FichierInvalideInstalleLesDefautsEtGardeLeReste) {
   ReglagesParticuliers();
   std::string contenu = EncoderParametres();

@@ -44,6 +44,7 @@ TEST(Typographie, TexteAffiche) {
       // French quotes, with no-break spaces inside.
       {"Avec \"lui\" ou \"eux\", le participe", "Avec «~lui~» ou «~eux~», le participe"},
       {"Avec « lui » ou «eux»", "Avec «~lui~» ou «~eux~»"},
+      {"Avec «~lui~» ou «~eux~», déjà écrit", "Avec «~lui~» ou «~eux~», déjà écrit"},
       // Nothing to do.
       {"", ""},
       {"À propos", "À propos"},

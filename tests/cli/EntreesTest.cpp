@@ -76,3 +76,70 @@ TEST(Entrees, LignesTermineesParCrLf) {
     EXPECT_EQ(e.Sortie.find('\r'), std::string::npos) << c.entree;
   }
 }
+
+// The checker and the exercise take their answers from standard input too: the same limits.
+TEST(Entrees, ReponsesRefusees) {
+  const std::string tresLongue = std::string(4'000'000, 'a');
+  const std::string juste = "aimer\tTpIndPre\t0\tj'aime";
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> arguments;
+    std::string entree;
+    int statut;
+    std::string erreurs;  // its beginning
+    std::string sortie;   // a part of it
+  };
+  const Cas cas[] = {
+      {"answer not UTF-8",
+       {"verifier"},
+       "aimer\tTpIndPre\t0\tj'aim\xE9\n" + juste + "\n",
+       2,
+       "aimer\u00A0: réponse mal saisie (octet hors UTF-8 ou caractère de contrôle)\n",
+       "juste\t"},
+      {"escape in the tense",
+       {"verifier"},
+       "aimer\tTp\x1B[2J\t0\tj'aime\n",
+       2,
+       "aimer\u00A0: temps inconnu «\u00A0Tp\\x1B[2J\u00A0»",
+       ""},
+      {"escape in an argument",
+       {"verifier", "aimer", "TpIndPre", "0", "j'aime\x1B[2J"},
+       "",
+       2,
+       "aimer\u00A0: réponse mal saisie",
+       ""},
+      {"huge line",
+       {"verifier"},
+       tresLongue + "\n" + juste + "\n",
+       2,
+       std::string(40, 'a') + "…\u00A0: Texte trop long (plus de 255 octets).\n",
+       "juste\t"},
+      {"CRLF", {"verifier"}, juste + "\r\n", 0, "", "juste\t"},
+      {"exercise answer not UTF-8, then CRLF",
+       {"exercice", "conjuguer", "--graine=2", "--items=1"},
+       "il aurait confi\xE9\r\nil aurait confi\x1B\r\n" + tresLongue + "\r\nil aurait confié\r\n",
+       0,
+       "",
+       "Entrez la conjugaison demandée.\n"
+       "Réponse mal saisie (octet hors UTF-8 ou caractère de contrôle), recommencez.\n"
+       "Réponse mal saisie (octet hors UTF-8 ou caractère de contrôle), recommencez.\n"
+       "Texte trop long (plus de 255 octets).\n"
+       "Tout est juste.\n"},
+      {"escape in the exercise name",
+       {"exercice", "\x1B[2J"},
+       "",
+       2,
+       "tarnel-cli exercice\u00A0: exercice inconnu «\u00A0\\x1B[2J\u00A0»",
+       ""},
+  };
+  for (const Cas& c : cas) {
+    const TExecution e = ExecuterCli(c.arguments, c.entree);
+    EXPECT_EQ(e.Statut, c.statut) << c.nom << ": " << e.Erreurs;
+    EXPECT_TRUE(e.Erreurs.starts_with(c.erreurs)) << c.nom << ": " << e.Erreurs;
+    EXPECT_NE(e.Sortie.find(c.sortie), std::string::npos) << c.nom << ": " << e.Sortie.substr(0, 400);
+    for (const std::string* flux : {&e.Sortie, &e.Erreurs}) {
+      EXPECT_EQ(flux->find_first_of("\x1B\r"), std::string::npos) << c.nom << ": raw control byte";
+      EXPECT_LT(flux->size(), 10'000u) << c.nom << ": the huge line echoed";
+    }
+  }
+}

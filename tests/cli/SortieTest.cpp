@@ -17,6 +17,11 @@ TEST(Sortie, DisquePlein) {
       {{"conjuguer", "--format=tsv"}, "aimer\nfinir\nvoir\n"},
       {{"infos"}, "aimer\n"},
       {{"rechercher", "aimons"}, ""},
+      {{"verifier", "aimer", "TpIndPre", "0", "j'aime"}, ""},
+      {{"verifier"}, "aimer\tTpIndPre\t0\tj'aime\n"},
+      {{"exercice", "conjuguer", "--graine=2"}, "?\n?\n"},
+      {{"--help"}, ""},
+      {{"verifier", "--help"}, ""},
   };
   for (const Cas& c : cas) {
     const TExecution e = ExecuterCli(c.arguments, c.entree, "/dev/full");

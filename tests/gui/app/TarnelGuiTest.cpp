@@ -86,26 +86,36 @@ class TarnelGui : public ::testing::Test {
     Traiter();
   }
 
-  // A viewer that writes the arguments it was given, one a line, into `journal`.
-  std::string Lecteur(const std::string& nom, mode_t droits = 0755) {
+  // A viewer that writes the arguments it was given, one a line, into `journal`; when
+  // `pilote`, it then appends each line the program writes on its input to `commandes`.
+  std::string Lecteur(const std::string& nom, mode_t droits = 0755, bool pilote = false) {
     const std::string chemin = dossier_.Chemin() + nom;
-    std::ofstream(chemin) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << Journal() << ".tmp\"\nmv \"" << Journal()
-                          << ".tmp\" \"" << Journal() << "\"\n";
+    std::ofstream script(chemin);
+    script << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << Journal() << ".tmp\"\nmv \"" << Journal() << ".tmp\" \""
+           << Journal() << "\"\n";
+    if (pilote) script << "while IFS= read -r l; do printf '%s\\n' \"$l\" >> \"" << Commandes() << "\"; done\n";
+    script.close();
     ::chmod(chemin.c_str(), droits);
     return chemin;
   }
   std::string Journal() const { return dossier_.Chemin() + "journal"; }
+  std::string Commandes() const { return dossier_.Chemin() + "commandes"; }
   std::vector<std::string> ArgumentsDuLecteur() {
     EXPECT_TRUE(Attendre([&] { return std::filesystem::exists(Journal()); })) << "the viewer did not start";
     std::vector<std::string> lignes = LignesDe(Journal());
     std::filesystem::remove(Journal());
     return lignes;
   }
+  // The commands the running viewer received so far, once there are `nombre`.
+  std::vector<std::string> CommandesDuLecteur(std::size_t nombre) {
+    EXPECT_TRUE(Attendre([&] { return LignesDe(Commandes()).size() >= nombre; })) << "no command";
+    return LignesDe(Commandes());
+  }
 
   void PreparerAide(TAide aide) {
     if (aide != SansFichierAide) std::ofstream(dossier_.Chemin() + "tarnel.chm") << "ITSF";
-    if (aide == LHelpNonExecutable) Lecteur("lhelp", 0644);
-    if (aide == LHelpExecutable) Lecteur("lhelp");
+    if (aide == LHelpNonExecutable) Lecteur("lhelp", 0644, true);
+    if (aide == LHelpExecutable) Lecteur("lhelp", 0755, true);
   }
 
   void Ouvrir() {
@@ -235,32 +245,37 @@ TEST_F(TarnelGui, LigneDeStatutEtMessagesDAide) {
   }
 }
 
+// One viewer: started with the first page, it receives the next ones on its input.
 TEST_F(TarnelGui, AideParLHelp) {
   PreparerAide(LHelpExecutable);
   Ouvrir();
   const std::string fichier = dossier_.Chemin() + "tarnel.chm";
   Touche(Principale(), GDK_F1);
-  EXPECT_EQ(ArgumentsDuLecteur(), std::vector<std::string>{fichier + "::/Menus.htm"});
+  EXPECT_EQ(ArgumentsDuLecteur(), (std::vector<std::string>{"--pilote", fichier + "::/Menus.htm"}));
   Principale().Article("mmiHelpSearch").activate();
-  EXPECT_EQ(ArgumentsDuLecteur(), std::vector<std::string>{fichier + "::/Sommaire.htm"});
+  EXPECT_EQ(CommandesDuLecteur(2), (std::vector<std::string>{"afficher /Sommaire.htm", "rechercher"}));
+  Principale().Article("mmiHelpIndex").activate();
+  EXPECT_EQ(CommandesDuLecteur(3).back(), "afficher /Sommaire.htm");
   // F1 in the open menu: the highlighted item's page.
   Gtk::Menu& menu = *Principale().Article("mmTarnel").get_submenu();
   menu.popup(0, GDK_CURRENT_TIME);
   Traiter();
   Touche(*dynamic_cast<Gtk::Window*>(menu.get_toplevel()), GDK_F1);
-  EXPECT_EQ(ArgumentsDuLecteur(), std::vector<std::string>{fichier + "::/Presentation.htm"}) << "the menu's own page";
+  EXPECT_EQ(CommandesDuLecteur(4).back(), "afficher /Presentation.htm") << "the menu's own page";
   menu.select_item(Principale().Article("mmiPreference"));
   Traiter();
   Touche(*dynamic_cast<Gtk::Window*>(menu.get_toplevel()), GDK_F1);
   menu.popdown();
-  EXPECT_EQ(ArgumentsDuLecteur(), std::vector<std::string>{fichier + "::/Preferences.htm"});
+  EXPECT_EQ(CommandesDuLecteur(5).back(), "afficher /Preferences.htm");
+  EXPECT_FALSE(std::filesystem::exists(Journal())) << "no second viewer";
   EXPECT_TRUE(messages_.Liste.empty());
 }
 
 TEST_F(TarnelGui, LHelpEnCoursFermeAvecLeProgramme) {
   PreparerAide(SansLHelp);
   const std::string pid = dossier_.Chemin() + "lhelp.pid";
-  std::ofstream(dossier_.Chemin() + "lhelp") << "#!/bin/sh\necho $$ > \"" << pid << "\"\nexec sleep 60\n";
+  // A viewer that lives until its input ends, as the program's closing makes it.
+  std::ofstream(dossier_.Chemin() + "lhelp") << "#!/bin/sh\necho $$ > \"" << pid << "\"\nexec cat > /dev/null\n";
   ::chmod((dossier_.Chemin() + "lhelp").c_str(), 0755);
   Ouvrir();
   Touche(Principale(), GDK_F1);
@@ -269,6 +284,20 @@ TEST_F(TarnelGui, LHelpEnCoursFermeAvecLeProgramme) {
   EXPECT_EQ(::kill(lecteur, 0), 0) << "the viewer runs";
   Touche(Principale(), GDK_q, GDK_CONTROL_MASK);
   EXPECT_TRUE(Attendre([&] { return ::kill(lecteur, 0) != 0; })) << "the viewer was told to close";
+}
+
+// A viewer closed by the user: the next F1 starts another one.
+TEST_F(TarnelGui, LHelpFermeParLUtilisateurRelance) {
+  PreparerAide(SansLHelp);
+  std::ofstream(dossier_.Chemin() + "lhelp") << "#!/bin/sh\necho $$ >> \"" << Journal() << "\"\n";
+  ::chmod((dossier_.Chemin() + "lhelp").c_str(), 0755);
+  Ouvrir();
+  Touche(Principale(), GDK_F1);
+  ASSERT_TRUE(Attendre([&] { return LignesDe(Journal()).size() == 1; }));
+  ::usleep(200000);  // the viewer has ended, perhaps before the program saw it
+  Touche(Principale(), GDK_F1);
+  EXPECT_TRUE(Attendre([&] { return LignesDe(Journal()).size() == 2; })) << "a new viewer";
+  EXPECT_TRUE(messages_.Liste.empty());
 }
 
 TEST_F(TarnelGui, AideParKchmviewer) {

@@ -2,6 +2,9 @@
 // itself under xvfb-run.
 #include "tests/gui/support/Gui.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -163,6 +166,46 @@ void TMessagesVus::Intercepter() {
   });
 }
 TMessagesVus::~TMessagesVus() { SubstituerBoiteMessage({}); }
+
+namespace {
+
+// A property of an X window as bytes, or nothing.
+std::string ProprieteX(Display* affichage, Window fenetre, const char* nom, Atom type) {
+  Atom genre = None;
+  int format = 0;
+  unsigned long nombre = 0, reste = 0;
+  unsigned char* donnees = nullptr;
+  const Atom propriete = XInternAtom(affichage, nom, False);
+  if (XGetWindowProperty(affichage, fenetre, propriete, 0, 1024, False, type, &genre, &format, &nombre, &reste,
+                         &donnees) != Success ||
+      !donnees)
+    return {};
+  std::string valeur(reinterpret_cast<char*>(donnees), format == 32 ? nombre * sizeof(long) : nombre);
+  XFree(donnees);
+  return valeur;
+}
+
+}  // namespace
+
+std::vector<TFenetreX> FenetresX() {
+  Display* affichage = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  XSync(affichage, False);
+  Window racine = 0, parent = 0, *enfants = nullptr;
+  unsigned int nombre = 0;
+  std::vector<TFenetreX> fenetres;
+  if (!XQueryTree(affichage, DefaultRootWindow(affichage), &racine, &parent, &enfants, &nombre)) return fenetres;
+  for (unsigned int i = 0; i < nombre; ++i) {
+    XWindowAttributes attributs{};
+    if (!XGetWindowAttributes(affichage, enfants[i], &attributs) || attributs.map_state != IsViewable) continue;
+    const std::string titre =
+        ProprieteX(affichage, enfants[i], "_NET_WM_NAME", XInternAtom(affichage, "UTF8_STRING", False));
+    if (titre.empty()) continue;
+    const std::string pid = ProprieteX(affichage, enfants[i], "_NET_WM_PID", XA_CARDINAL);
+    fenetres.push_back({titre, pid.size() >= sizeof(long) ? *reinterpret_cast<const long*>(pid.data()) : 0});
+  }
+  if (enfants) XFree(enfants);
+  return fenetres;
+}
 
 void Capturer(Gtk::Window& fenetre, const std::string& nom) {
   const char* dossier = std::getenv("TARNEL_CAPTURES");

@@ -95,6 +95,14 @@ class TBoitesReelles {
   TMessagesVus& vus_;
 };
 
+// The top-level windows of every program on the display that show a title, with the
+// process that owns each (0 when it does not say).
+struct TFenetreX {
+  std::string Titre;
+  long Pid = 0;
+};
+std::vector<TFenetreX> FenetresX();
+
 // Saves a PNG of the window in $TARNEL_CAPTURES when that variable is set, once the X
 // server has drawn it.
 void Capturer(Gtk::Window& fenetre, const std::string& nom);

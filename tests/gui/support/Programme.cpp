@@ -22,6 +22,7 @@ void TProgrammeGui::SetUp() {
   CriteresAppliques = {};
   const std::filesystem::path lexique = std::filesystem::path(TARNEL_DOSSIER_PROGRAMME) / NomFichierLexique;
   std::filesystem::copy_file(lexique, std::filesystem::path(dossier_.Chemin()) / NomFichierLexique);
+  PreparerDossier();
   fenetres_.emplace(dossier_.Chemin());
   principale_ = fenetres_->Principale.get();
   selection_ = fenetres_->Selection.get();

@@ -24,6 +24,8 @@ class TProgrammeGui : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Puts more files into the program's folder before its windows are created.
+  virtual void PreparerDossier() {}
 
   // The selection window, opened with Ctrl+O.
   void DansLaSelection(const std::function<void(TFrmSelVb&)>& etapes) {
