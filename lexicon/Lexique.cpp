@@ -232,10 +232,12 @@ void ChargerLexique(const std::string& dossier) {
     if (!ModeleExiste(modele) || !LireNombreLexique(Colonnes(ligne, LargeurModele, LargeurNumeroLigne), numeroLigne) ||
         numeroLigne >= NbLignesParametres)
       ErreurLigne(enregistrements, ErreurEnregistrement);
-    // Only the 60-byte cut may leave a letter unfinished; anything else that is not UTF-8 is damage.
+    // Only the 60-byte cut may leave a letter unfinished; anything else that is not UTF-8, or a
+    // control character, is damage.
     std::string_view infinitif = Colonnes(ligne, DebutInfinitif, LongueurMaxInfinitif);
     if (coupee) infinitif = SansSequenceIncomplete(infinitif);
-    if (infinitif.empty() || !EstUtf8Valide(infinitif)) ErreurLigne(enregistrements, ErreurEnregistrement);
+    if (infinitif.empty() || ContientControleOuOctetInvalide(infinitif))
+      ErreurLigne(enregistrements, ErreurEnregistrement);
     lu.Ajouter(ligne);
     ListeVerbes.Ajouter(std::string(infinitif), TRecordVerb::De(modele, static_cast<std::uint32_t>(numeroLigne)));
     ++enregistrements;

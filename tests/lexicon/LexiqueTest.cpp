@@ -134,9 +134,11 @@ TEST(Lexique, LigneDeControleEtNomsEtModeles) {
     EXPECT_EQ(MessageDeChargement(dossier), c.message) << c.nom;
   }
 
-  // A name that is not UTF-8, or a model that does not exist, names its record.
-  for (const char* ligne : {"  7   1aim\xFFr", "  7   1aim\xC3", "  7   1\xC3\xA9t\xE9", "  7   1a\xED\xA0\x80r",
-                            "  7   1a\xC0\xAFr", "  3   1voir", "  5   1voir", "112   1voir", "200   1voir"}) {
+  // A name that is not UTF-8 or holds a control character, or a model that does not exist,
+  // names its record.
+  for (const char* ligne :
+       {"  7   1aim\xFFr", "  7   1aim\x1B[2Jer", "  7   1aim\rer", "  7   1aim\xC3", "  7   1\xC3\xA9t\xE9",
+        "  7   1a\xED\xA0\x80r", "  7   1a\xC0\xAFr", "  3   1voir", "  5   1voir", "112   1voir", "200   1voir"}) {
     TDossierTemporaire dossier;
     EcrireLexique(dossier, {" 25   1aller", ligne, " 40   1voir"});
     EXPECT_EQ(MessageDeChargement(dossier), "intervalle : Unité LstVerbe, Enregistrement 1 erroné : erreur 0")
