@@ -69,8 +69,9 @@ case "${1:-}" in
     construire build-sanitizers RelWithDebInfo -DTARNEL_WERROR=ON -DTARNEL_SANITIZE=ON -DTARNEL_BENCH=OFF \
       -DTARNEL_GUI=OFF
     ctest --test-dir build-sanitizers --output-on-failure -j "$JOBS" -L core
-    # The type a packager builds, at -O3 where other warnings show: built, not tested again.
-    construire build-release Release -DTARNEL_WERROR=ON -DTARNEL_BENCH=OFF -DTARNEL_TESTS=OFF
+    # The type a packager builds, at -O3 where other warnings show: built, not tested again;
+    # the core, the tools and tarnel-cli, which hold the code -O3 reasons about, to keep CI short.
+    construire build-release Release -DTARNEL_WERROR=ON -DTARNEL_BENCH=OFF -DTARNEL_TESTS=OFF -DTARNEL_GUI=OFF
     fuzzer
     ;;
   install)
