@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 
@@ -223,13 +224,18 @@ TWindowPlacement LirePlacement(TLecteur& l) {
 
 bool CheminStocke() { return ParamDivers.LecteurAide == hvKCHMViewer && !CheminKchmviewer.empty(); }
 
+// More than any file the program writes (the fixed part and a path): a device such as
+// /dev/zero, where the file should be, is not read without end.
+constexpr std::size_t TailleMaxLue = 65536;
+
 std::string ContenuFichier(const std::string& chemin) {
-  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a FIFO in the file's place reads as empty instead of blocking the start.
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw TErreurFichier{CodeEntreeSortie(errno)};
   std::string contenu;
   std::array<char, 4096> tampon;
-  for (;;) {
-    const ssize_t lus = ::read(fd, tampon.data(), tampon.size());
+  while (contenu.size() < TailleMaxLue) {
+    const ssize_t lus = ::read(fd, tampon.data(), std::min(tampon.size(), TailleMaxLue - contenu.size()));
     if (lus < 0) {
       const int erreur = errno;
       ::close(fd);
@@ -240,6 +246,17 @@ std::string ContenuFichier(const std::string& chemin) {
   }
   ::close(fd);
   return contenu;
+}
+
+// Writes the whole content; the system error, or 0.
+int EcrireTout(int fd, std::string_view contenu) {
+  while (!contenu.empty()) {
+    const ssize_t n = ::write(fd, contenu.data(), contenu.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    contenu.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
 }
 
 // Writes the whole content to a fresh file beside the old one, flushes it to disk and
@@ -256,15 +273,7 @@ void RemplacerFichier(const std::string& chemin, const std::string& contenu) {
     ::unlink(modele.c_str());
     throw TErreurFichier{CodeEntreeSortie(erreur)};
   };
-  std::size_t ecrits = 0;
-  while (ecrits < contenu.size()) {
-    const ssize_t n = ::write(fd, contenu.data() + ecrits, contenu.size() - ecrits);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      abandonner(errno);
-    }
-    ecrits += static_cast<std::size_t>(n);
-  }
+  if (const int erreur = EcrireTout(fd, contenu)) abandonner(erreur);
   if (::fchmod(fd, droits) != 0 || ::fsync(fd) != 0) abandonner(errno);
   if (::close(fd) != 0) {
     const int erreur = errno;
@@ -276,6 +285,21 @@ void RemplacerFichier(const std::string& chemin, const std::string& contenu) {
     ::unlink(modele.c_str());
     throw TErreurFichier{CodeEntreeSortie(erreur)};
   }
+}
+
+// The file a path names once its symbolic links are followed, so that writing updates the
+// file a link points to and the link stays. A path that is no link is itself.
+std::string CibleDesLiens(const std::string& chemin) {
+  constexpr int MaxLiens = 40;  // as the system follows them
+  std::filesystem::path p = chemin;
+  for (int sauts = 0; sauts < MaxLiens; ++sauts) {
+    std::error_code erreur;
+    if (!std::filesystem::is_symlink(p, erreur)) return p.string();
+    const std::filesystem::path cible = std::filesystem::read_symlink(p, erreur);
+    if (erreur) throw TErreurFichier{CodeEntreeSortie(erreur.value())};
+    p = cible.is_absolute() ? cible : p.parent_path() / cible;
+  }
+  throw TErreurFichier{CodeEntreeSortie(ELOOP)};
 }
 
 // Runs a file operation, turning its faults into the messages of the settings file.
@@ -368,13 +392,21 @@ bool EcrireParametres(const TSignalerErreur& signaler) {
     return false;
   }
   return AvecMessages(signaler, [] {
-    // An existing file that cannot be opened for writing stops here with its own code.
-    if (::access(FichierParametres.c_str(), F_OK) == 0) {
-      const int fd = ::open(FichierParametres.c_str(), O_RDWR | O_CLOEXEC);
+    const std::string cible = CibleDesLiens(FichierParametres);
+    const std::string contenu = EncoderParametres();
+    struct stat etat {};
+    if (::stat(cible.c_str(), &etat) == 0) {
+      // An existing file that cannot be opened for writing stops here with its own code.
+      const int fd = ::open(cible.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
       if (fd < 0) throw TErreurFichier{CodeEntreeSortie(errno)};
+      // A device (/dev/null to keep nothing) is written as it is: renaming over it would
+      // replace the device itself.
+      const int erreur = S_ISREG(etat.st_mode) ? 0 : EcrireTout(fd, contenu);
       ::close(fd);
+      if (erreur != 0) throw TErreurFichier{CodeEntreeSortie(erreur)};
+      if (!S_ISREG(etat.st_mode)) return true;
     }
-    RemplacerFichier(FichierParametres, EncoderParametres());
+    RemplacerFichier(cible, contenu);
     return true;
   });
 }

@@ -83,6 +83,7 @@ void DefinirFichierParametres(const std::string& dossierProgramme);
 // False, silently, when the file does not exist; false with a message when it cannot be read.
 bool LireParametres(const TSignalerErreur& signaler);
 // Writes through a temporary file renamed over the old one, so a failure keeps the old file.
+// A symbolic link in the file's place is followed: the file it points to is written.
 bool EcrireParametres(const TSignalerErreur& signaler);
 
 // What the main window does with the reading's result, except moving itself: defaults when

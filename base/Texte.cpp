@@ -1,6 +1,8 @@
 // Text primitives on UTF-8 strings.
 #include "base/Texte.h"
 
+#include <unicode/utf8.h>
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -91,6 +93,53 @@ std::string_view SansSequenceIncomplete(std::string_view s) {
   const unsigned char c = static_cast<unsigned char>(s[tete]);
   if (c < 0xC0) return s;  // plain byte, nothing pending
   return tete + LongueurSequence(c) > s.size() ? s.substr(0, tete) : s;
+}
+
+namespace {
+
+bool EstControle(UChar32 c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// Calls `morceau` for each character of s, or each byte of a malformed sequence, with the
+// code point (negative for a malformed sequence).
+template <typename Morceau>
+void ParcourirUtf8(std::string_view s, Morceau morceau) {
+  const auto* octets = reinterpret_cast<const std::uint8_t*>(s.data());
+  const auto longueur = static_cast<std::int32_t>(s.size());
+  for (std::int32_t i = 0; i < longueur;) {
+    const std::int32_t debut = i;
+    UChar32 c = 0;
+    U8_NEXT(octets, i, longueur, c);
+    if (c < 0) i = debut + 1;  // one byte at a time through a malformed sequence
+    if (!morceau(c, s.substr(static_cast<std::size_t>(debut), static_cast<std::size_t>(i - debut)))) return;
+  }
+}
+
+}  // namespace
+
+bool EstUtf8Valide(std::string_view s) {
+  bool valide = true;
+  ParcourirUtf8(s, [&](UChar32 c, std::string_view) { return valide = c >= 0; });
+  return valide;
+}
+
+bool ContientControleOuOctetInvalide(std::string_view s) {
+  bool trouve = false;
+  ParcourirUtf8(s, [&](UChar32 c, std::string_view) { return !(trouve = c < 0 || EstControle(c)); });
+  return trouve;
+}
+
+std::string SansControles(std::string_view s) {
+  constexpr char Chiffres[] = "0123456789ABCDEF";
+  std::string resultat;
+  resultat.reserve(s.size());
+  ParcourirUtf8(s, [&](UChar32 c, std::string_view morceau) {
+    if (c >= 0 && !EstControle(c))
+      resultat += morceau;
+    else
+      for (unsigned char octet : morceau) resultat += {'\\', 'x', Chiffres[octet >> 4], Chiffres[octet & 0xF]};
+    return true;
+  });
+  return resultat;
 }
 
 std::string Rogner(std::string_view s) {

@@ -32,6 +32,13 @@ std::string_view CaractereDepuisFin(std::string_view s, std::size_t k);
 std::string_view CouperOctets(std::string_view s, std::size_t n);
 // Drops an incomplete UTF-8 sequence at the end of s.
 std::string_view SansSequenceIncomplete(std::string_view s);
+// Well-formed UTF-8: no stray, overlong or surrogate sequence, nothing past U+10FFFF.
+bool EstUtf8Valide(std::string_view s);
+// True when s holds a control character (C0, DEL or C1) or a byte that is not UTF-8.
+bool ContientControleOuOctetInvalide(std::string_view s);
+// The text with each control character and each byte that is not UTF-8 written as \xHH,
+// so that echoing what a user typed can never drive the terminal.
+std::string SansControles(std::string_view s);
 
 // Blank handling.
 std::string Rogner(std::string_view s);  // blanks removed at both ends

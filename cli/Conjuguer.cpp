@@ -119,15 +119,10 @@ int CommandeConjuguer(const TArguments& arguments) {
   ChoisirAccentInversion(NouvelleOrthographe);
   GenrePronom = options.Feminin ? 3 : 0;
 
-  bool refus = false;
   TSortie sortie;
-  auto traiter = [&](const std::string& texte) {
-    if (const char* message = ConjuguerUn(texte, options, sortie)) {
-      sortie.Vider();
-      std::cerr << MessageEnLigne(texte + " : " + message + ".") << '\n';
-      refus = true;
-    }
-  };
-  PourChaqueEntree(verbes, traiter);
-  return refus ? 2 : 0;
+  const bool aucunRefus = PourChaqueEntree(verbes, sortie, [&](const std::string& texte) {
+    const char* refus = ConjuguerUn(texte, options, sortie);
+    return refus ? EnUneLigne(std::string(refus) + ".") : std::string();
+  });
+  return aucunRefus ? 0 : 2;
 }

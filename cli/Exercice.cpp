@@ -1,6 +1,7 @@
 // tarnel-cli exercice: the four exercises in a terminal. Each item is shown, each line read
 // is an answer (an empty line or "?" asks for the solution), each verdict is the one the
 // window shows, with the running tests and points; the end of input ends with the score.
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <limits>
@@ -64,12 +65,35 @@ const TValeursOption<TOptionPersonne> PersonnesAccorder = {{"1", opAllPers},   {
                                                            {"7", opAllPersC}};
 const TValeursOption<TTypeAccorder> Variantes = {{"pronom", taPronom}, {"verbe", taVerbe}};
 
-void Ecrire(const std::string& ligne) { std::cout << TexteAffiche(ligne) << '\n'; }
+constexpr const char* rsreponsemalsaisie =
+    "Réponse mal saisie (octet hors UTF-8 ou caractère de contrôle), recommencez.";
 
+// The dialogue goes through the checked writes; it is sent before each answer is awaited.
+TSortie sortie;
+
+void Ecrire(const std::string& ligne) {
+  sortie.Ecrire(TexteAffiche(ligne));
+  sortie.Ecrire('\n');
+}
+
+// The next answer (a tab counts as a blank); a line too long, not UTF-8 or holding a
+// control character is refused and the next one read. False at the end of the input, or
+// once the output cannot be written.
 bool Lire(std::string& ligne) {
-  if (!std::getline(std::cin, ligne)) return false;
-  if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-  return true;
+  sortie.Vider();
+  while (ErreurSortieStandard() == 0 && LireLigneEntree(ligne)) {
+    std::replace(ligne.begin(), ligne.end(), '\t', ' ');
+    if (ligne.size() <= LongueurMaxEntree && !ContientControleOuOctetInvalide(ligne)) return true;
+    Ecrire(ligne.size() > LongueurMaxEntree ? rsmesstextetroplong : rsreponsemalsaisie);
+    sortie.Vider();
+  }
+  return false;
+}
+
+// The parts a user typed are escaped where they enter the message: its own line breaks stay.
+void Refuser(const std::string& message) {
+  sortie.Vider();
+  std::cerr << TexteAffiche(rsprefixe + message) << '\n';
 }
 
 bool EstDemandeSolution(const std::string& ligne) {
@@ -120,7 +144,7 @@ class TSession {
     return 0;
   }
   static int SansVerbe() {
-    std::cout.flush();
+    sortie.Vider();
     std::cerr << TexteAffiche(rsmessnoverbe) << '\n';
     return 2;
   }
@@ -346,7 +370,7 @@ std::string Reglages(const TExercice& e, const TOptionsExercice& o, TLecteurOpti
     for (int i = 1; i <= NombreChamps(o.Temps, ','); ++i) {
       const std::string t = ExtraireChamp(o.Temps, i, ',');
       const auto trouve = std::find(NomsTemps.begin(), NomsTemps.end(), t);
-      if (trouve == NomsTemps.end()) return Formater(rstempsinconnu, {t});
+      if (trouve == NomsTemps.end()) return Formater(rstempsinconnu, {SansControles(t)});
       const auto temps = static_cast<TTemps>(trouve - NomsTemps.begin());
       p.Modes |= static_cast<std::uint16_t>(1u << TempsOptions[temps].Mode);
       std::uint16_t& noms = EstTempsSimple(temps) ? p.TempsSimplesTest : p.TempsComposesTest;
@@ -404,12 +428,12 @@ int CommandeExercice(const TArguments& arguments) {
     for (const TExercice& e : Exercices)
       if (e.Nom == a) exercice = &e;
     if (!exercice) {
-      std::cerr << TexteAffiche(rsprefixe + Formater(rsexerciceinconnu, {a})) << '\n';
+      Refuser(Formater(rsexerciceinconnu, {SansControles(a)}));
       return 2;
     }
   }
   if (!exercice) {
-    std::cerr << TexteAffiche(std::string(rsprefixe) + rsexercicemanquant) << '\n';
+    Refuser(rsexercicemanquant);
     return 2;
   }
   std::uint64_t graine = 0, items = std::numeric_limits<int>::max();
@@ -417,7 +441,7 @@ int CommandeExercice(const TArguments& arguments) {
        {std::tuple{&o.Graine, "--graine", &graine, std::uint64_t{std::numeric_limits<std::uint32_t>::max()}},
         std::tuple{&o.Items, "--items", &items, std::uint64_t{std::numeric_limits<int>::max()}}})
     if (!texte->empty() && (!LireNombre(*texte, maximum, *cible) || (cible == &items && *cible == 0))) {
-      std::cerr << TexteAffiche(rsprefixe + Formater(rsnombreinvalide, {*texte, nom})) << '\n';
+      Refuser(Formater(rsnombreinvalide, {SansControles(*texte), nom}));
       return 2;
     }
   if (lecteur.EnErreur()) return 2;
@@ -430,7 +454,7 @@ int CommandeExercice(const TArguments& arguments) {
   const std::string refus = Reglages(*exercice, o, lecteur, param);
   if (lecteur.EnErreur()) return 2;
   if (!refus.empty()) {
-    std::cerr << TexteAffiche(rsprefixe + refus) << '\n';
+    Refuser(refus);
     return 2;
   }
   TypeAccord = o.Variante.value_or(taPronom);
@@ -440,5 +464,7 @@ int CommandeExercice(const TArguments& arguments) {
     SemerHasard(static_cast<std::uint32_t>(graine));
   std::ios::sync_with_stdio(false);
   TSession session(static_cast<int>(items));
-  return exercice->Jouer(session);
+  const int statut = exercice->Jouer(session);
+  sortie.Vider();
+  return statut;
 }

@@ -65,20 +65,14 @@ int CommandeInfos(const TArguments& arguments) {
   NouvelleOrthographe = nouvelleOrthographe;
   ChoisirAccentInversion(NouvelleOrthographe);
 
-  bool refus = false;
   bool premier = true;
   TSortie sortie;
-  auto traiter = [&](const std::string& texte) {
-    if (const char* message = ChoisirVerbe(texte)) {
-      sortie.Vider();
-      std::cerr << MessageEnLigne(texte + " : " + message + ".") << '\n';
-      refus = true;
-      return;
-    }
+  const bool aucunRefus = PourChaqueEntree(verbes, sortie, [&](const std::string& texte) {
+    if (const char* refus = ChoisirVerbe(texte)) return EnUneLigne(std::string(refus) + ".");
     if (!premier) sortie.Ecrire('\n');
     premier = false;
     EcrireResume(ResumeVerbe(VerbeCourant), EstVerbeReference(VerbeCourant), sortie);
-  };
-  PourChaqueEntree(verbes, traiter);
-  return refus ? 2 : 0;
+    return std::string();
+  });
+  return aucunRefus ? 0 : 2;
 }

@@ -1,5 +1,4 @@
-// Start-up of the lexicon for the command line, as the desktop program does it, and the
-// texts the commands work on.
+// Start-up of the lexicon for the command line, as the desktop program does it.
 #include <iostream>
 
 #include "base/DossierProgramme.h"
@@ -7,22 +6,14 @@
 #include "cli/Commandes.h"
 #include "lexicon/Lexique.h"
 
-void PourChaqueEntree(const std::vector<std::string>& textes, const std::function<void(const std::string&)>& traiter) {
-  if (!textes.empty()) {
-    for (const std::string& t : textes) traiter(t);
-    return;
-  }
-  std::ios::sync_with_stdio(false);  // standard input is read by lines only through std::cin
-  for (std::string ligne; std::getline(std::cin, ligne);)
-    if (!ligne.empty()) traiter(ligne);
-}
-
-std::string MessageEnLigne(std::string_view message) {
+std::string EnUneLigne(std::string_view message) {
   std::string ligne(message);
   for (char& c : ligne)
     if (c == '\n') c = ' ';
-  return TexteAffiche(ligne);
+  return ligne;
 }
+
+std::string MessageEnLigne(std::string_view message) { return TexteAffiche(EnUneLigne(message)); }
 
 bool PreparerLexique() {
   try {

@@ -1,10 +1,10 @@
 // tarnel-cli lister: the infinitives as the selection window lists them, under the search
 // criteria given as options.
-#include <cstdio>
 #include <iostream>
 
 #include "cli/Commandes.h"
 #include "cli/Options.h"
+#include "cli/Sortie.h"
 #include "lexicon/Lexique.h"
 #include "search/FiltreVerbes.h"
 #include "search/SaisieCriteres.h"
@@ -63,8 +63,10 @@ int CommandeLister(const TArguments& arguments) {
     return 2;
   }
   if (!PreparerLexique()) return 1;
-  std::string sortie;
-  for (int i : VerbesRetenus(criteres)) sortie += ListeVerbes.Infinitif(i) + '\n';
-  std::fwrite(sortie.data(), 1, sortie.size(), stdout);
+  TSortie sortie;
+  for (int i : VerbesRetenus(criteres)) {
+    sortie.Ecrire(ListeVerbes.Infinitif(i));
+    sortie.Ecrire('\n');
+  }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Texte.h"
 #include "cli/Commandes.h"
 
 template <typename T>
@@ -97,7 +98,7 @@ class TLecteurOptions {
   }
 
   void Signaler(const std::string& message) {
-    std::cerr << MessageEnLigne("tarnel-cli " + commande_ + " : " + message) << "\n";
+    std::cerr << MessageEnLigne("tarnel-cli " + commande_ + " : " + SansControles(message)) << "\n";
     erreur_ = true;
   }
 

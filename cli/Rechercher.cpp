@@ -54,22 +54,16 @@ int CommandeRechercher(const TArguments& arguments) {
   if (lecteur.EnErreur()) return 2;
   if (!PreparerLexique()) return 2;
 
-  bool introuvable = false;
   TSortie sortie;
-  auto rechercher = [&](const std::string& forme) {
+  const bool aucunRefus = PourChaqueEntree(formes, sortie, [&](const std::string& forme) {
     const int code = RechercherInfinitif(forme);
-    if (code != crTrouve) {
-      sortie.Vider();
-      // In TSV the message stays on one line, so that a batch of words is not slowed by them.
-      const std::string message = texte ? MessageRecherche(code) : MessageRechercheCourt(code);
-      std::cerr << TexteAffiche(forme + " : " + message) << "\n";
-      introuvable = true;
-    } else if (texte) {
+    // In TSV the message stays on one line, so that a batch of words is not slowed by them.
+    if (code != crTrouve) return texte ? MessageRecherche(code) : MessageRechercheCourt(code);
+    if (texte)
       EcrireTexte(forme, sortie);
-    } else {
+    else
       EcrireTsv(forme, sortie);
-    }
-  };
-  PourChaqueEntree(formes, rechercher);
-  return introuvable ? 1 : 0;
+    return std::string();
+  });
+  return aucunRefus ? 0 : 1;
 }

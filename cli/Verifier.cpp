@@ -1,5 +1,6 @@
 // tarnel-cli verifier: the conjugate exercise's answer checker on one case given as
 // arguments, or on each line "verbe<TAB>temps<TAB>cellule<TAB>réponse" of standard input.
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -25,6 +26,7 @@ constexpr const char* rscellulevide = "le verbe n'a pas de forme au temps %s, ce
 constexpr const char* rslignemalformee =
     "ligne mal formée\u00A0: verbe, temps, cellule et réponse séparés par des tabulations";
 constexpr const char* rsrefus = "%s\u00A0: %s";
+constexpr const char* rsreponsemalsaisie = "réponse mal saisie (octet hors UTF-8 ou caractère de contrôle)";
 constexpr const char* rsarguments = "tarnel-cli verifier\u00A0: donnez VERBE TEMPS CELLULE RÉPONSE, ou aucun argument";
 constexpr int ChampsLigne = 4;
 
@@ -53,12 +55,20 @@ bool LireCellule(std::string_view texte, TPersonne& personne) {
 std::string Verifier(const TCas& c, const TDemandeConjugaison& modele, std::string& refus) {
   TTemps temps;
   TPersonne personne;
+  if (std::max({c.Verbe.size(), c.Temps.size(), c.Cellule.size(), c.Reponse.size()}) > LongueurMaxEntree) {
+    refus = rsmesstextetroplong;
+    return "";
+  }
+  if (ContientControleOuOctetInvalide(c.Reponse)) {
+    refus = rsreponsemalsaisie;
+    return "";
+  }
   if (!LireTemps(c.Temps, temps)) {
-    refus = Formater(rstempsinconnu, {c.Temps});
+    refus = Formater(rstempsinconnu, {RappelEntree(c.Temps)});
     return "";
   }
   if (!LireCellule(c.Cellule, personne)) {
-    refus = Formater(rscelluleinconnue, {c.Cellule});
+    refus = Formater(rscelluleinconnue, {RappelEntree(c.Cellule)});
     return "";
   }
   TDemandeConjugaison demande = modele;
@@ -111,32 +121,34 @@ int CommandeVerifier(const TArguments& arguments) {
   ChoisirAccentInversion(NouvelleOrthographe);
   GenrePronom = feminin ? 3 : 0;
 
+  TSortie sortie;
   bool refuse = false;
-  auto traiter = [&](const TCas& c, const std::string& nom) {
+  auto refuser = [&](std::string_view texte, const std::string& message) {
+    sortie.Vider();
+    std::cerr << TexteAffiche(Formater(rsrefus, {RappelEntree(texte), message})) << '\n';
+    refuse = true;
+  };
+  auto traiter = [&](const TCas& c) {
     std::string refus;
     const std::string verdict = Verifier(c, demande, refus);
-    if (!refus.empty()) {
-      std::cout.flush();
-      std::cerr << TexteAffiche(Formater(rsrefus, {nom, refus})) << '\n';
-      refuse = true;
-      return;
-    }
-    std::cout << verdict << '\n';
+    if (!refus.empty()) return refuser(c.Verbe, refus);
+    sortie.Ecrire(verdict);
+    sortie.Ecrire('\n');
   };
   if (!positionnels.empty()) {
-    traiter({positionnels[0], positionnels[1], positionnels[2], positionnels[3]}, positionnels[0]);
+    traiter({positionnels[0], positionnels[1], positionnels[2], positionnels[3]});
   } else {
-    std::ios::sync_with_stdio(false);
-    for (std::string ligne; std::getline(std::cin, ligne);) {
+    std::ios::sync_with_stdio(false);  // standard input is read through std::cin's buffer only
+    // Once the output cannot be written, the rest of the work would be lost too.
+    for (std::string ligne; ErreurSortieStandard() == 0 && LireLigneEntree(ligne);) {
       if (ligne.empty()) continue;
       TCas c;
-      if (!Decouper(ligne, c)) {
-        std::cout.flush();
-        std::cerr << TexteAffiche(Formater(rsrefus, {ligne, rslignemalformee})) << '\n';
-        refuse = true;
-        continue;
-      }
-      traiter(c, c.Verbe);
+      if (ligne.size() > LongueurMaxEntree)
+        refuser(ligne, rsmesstextetroplong);
+      else if (!Decouper(ligne, c))
+        refuser(ligne, rslignemalformee);
+      else
+        traiter(c);
     }
   }
   return refuse ? 2 : 0;

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "base/Texte.h"
 #include "cli/Commandes.h"
 
 namespace {
@@ -62,6 +63,25 @@ std::string UsageDe(const TCommande& c) {
   return "usage\u00A0: tarnel-cli " + std::string(c.Nom) + " [OPTIONS]\n" + c.Usage;
 }
 
+// The status of the command named; its output goes through the checked writes.
+int Executer(std::string_view nom, const TArguments& arguments) {
+  if (nom == OptionAide) {
+    EcrireSortieStandard(Usage());
+    return 0;
+  }
+  for (const TCommande& c : Commandes) {
+    if (c.Nom != nom) continue;
+    for (const std::string& a : arguments)
+      if (a == OptionAide) {
+        EcrireSortieStandard(UsageDe(c));
+        return 0;
+      }
+    return c.Executer(arguments);
+  }
+  std::cerr << MessageEnLigne("tarnel-cli : commande inconnue « " + SansControles(nom) + " »") << '\n' << Usage();
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,20 +90,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string_view nom = argv[1];
-  if (nom == OptionAide) {
-    std::cout << Usage();
-    return 0;
-  }
-  for (const TCommande& c : Commandes) {
-    if (c.Nom != nom) continue;
-    const TArguments arguments(argv + 2, argv + argc);
-    for (const std::string& a : arguments)
-      if (a == OptionAide) {
-        std::cout << UsageDe(c);
-        return 0;
-      }
-    return c.Executer(arguments);
-  }
-  std::cerr << MessageEnLigne("tarnel-cli : commande inconnue « " + std::string(nom) + " »") << '\n' << Usage();
-  return 2;
+  const int statut = Executer(nom, TArguments(argv + 2, argv + argc));
+  if (ErreurSortieStandard() == 0) return statut;
+  std::cerr << MessageEcritureImpossible(nom) << '\n';
+  return StatutEcritureImpossible;
 }

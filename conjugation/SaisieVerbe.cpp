@@ -50,6 +50,9 @@ const char* ResoudreVerbeSaisi(std::string_view saisie) {
   VoixCourante = vActive;
   std::string t = SansDoublesEspaces(saisie);
   if (t.empty()) return rserrchoixverbe;
+  // A text that is not UTF-8 or holds a control character is no verb (the entry field
+  // cannot produce one; standard input can).
+  if (ContientControleOuOctetInvalide(t)) return rserrcaractereverbe;
   std::string p;  // the pronominal list form, when the text asks for the pronominal voice
   if (t.starts_with("se ")) {
     t.erase(0, 3);

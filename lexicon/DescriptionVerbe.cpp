@@ -158,8 +158,11 @@ constexpr std::string_view MarqueS = " (s')";
 std::string SansMarquePronominale(std::string_view texte) {
   const std::size_t parenthese = texte.find('(');
   if (parenthese == std::string_view::npos || parenthese == 0) return std::string(texte);
+  // Five characters from the one before the parenthesis, never five bytes: a name with a
+  // stray parenthesis must not lose half a letter.
+  const std::size_t debut = parenthese - DernierCaractere(texte.substr(0, parenthese)).size();
   std::string resultat(texte);
-  resultat.erase(parenthese - 1, MarqueSe.size());
+  resultat.erase(debut, OctetDuCaractere(texte.substr(debut), NombreCaracteres(MarqueSe)));
   return resultat;
 }
 

@@ -1,6 +1,10 @@
 // Loading of verbe00.dat, the sorted verb list and its lookups.
 #include "lexicon/Lexique.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -147,8 +151,8 @@ struct FermerFichier {
 using TFichier = std::unique_ptr<std::FILE, FermerFichier>;
 
 // Reads the next line without its end; false at end of file. Bytes beyond the 60th are
-// dropped; a carriage return before the line feed is tolerated.
-bool LireLigne(std::FILE* fichier, std::string& ligne) {
+// dropped (`coupee` tells); a carriage return before the line feed is tolerated.
+bool LireLigne(std::FILE* fichier, std::string& ligne, bool& coupee) {
   ligne.clear();
   bool lu = false;
   int c;
@@ -159,34 +163,48 @@ bool LireLigne(std::FILE* fichier, std::string& ligne) {
   }
   if (std::ferror(fichier)) ErreurFichier(CodeEntreeSortie(errno));
   if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-  if (ligne.size() > LongueurMaxLigneLexique) ligne.resize(LongueurMaxLigneLexique);
+  coupee = ligne.size() > LongueurMaxLigneLexique;
+  if (coupee) ligne.resize(LongueurMaxLigneLexique);
   return lu;
-}
-
-// Optional leading blanks, then decimal digits only.
-bool LireNombre(std::string_view champ, long& valeur) {
-  std::size_t i = 0;
-  while (i < champ.size() && champ[i] == ' ') ++i;
-  if (i == champ.size()) return false;
-  valeur = 0;
-  for (; i < champ.size(); ++i) {
-    if (champ[i] < '0' || champ[i] > '9') return false;
-    valeur = valeur * 10 + (champ[i] - '0');
-  }
-  return true;
 }
 
 std::string_view Colonnes(std::string_view ligne, std::size_t debut, std::size_t largeur) {
   return debut >= ligne.size() ? std::string_view() : ligne.substr(debut, largeur);
 }
 
+bool ModeleExiste(std::uint32_t modele) {
+  const auto m = static_cast<int>(modele);
+  return ModelesGroupe1.Contient(m) || ModelesGroupe2.Contient(m) || ModelesGroupe3.Contient(m);
+}
+
+// Opens without waiting (a FIFO would block the start-up) and refuses what is not a
+// regular file: a device such as /dev/zero never ends.
+TFichier OuvrirLexique(const std::string& chemin) {
+  errno = 0;
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) ErreurFichier(CodeEntreeSortie(errno));
+  struct stat etat {};
+  const int code = ::fstat(fd, &etat) != 0  ? CodeEntreeSortie(errno)
+                   : S_ISDIR(etat.st_mode)  ? CodeEntreeSortie(EISDIR)
+                   : !S_ISREG(etat.st_mode) ? CodeFichierSpecial
+                                            : 0;
+  if (code != 0) {
+    ::close(fd);
+    ErreurFichier(code);
+  }
+  TFichier fichier(::fdopen(fd, "r"));
+  if (!fichier) {
+    const int erreur = errno;
+    ::close(fd);
+    ErreurFichier(CodeEntreeSortie(erreur));
+  }
+  return fichier;
+}
+
 }  // namespace
 
 void ChargerLexique(const std::string& dossier) {
-  const std::string chemin = dossier + NomFichierLexique;
-  errno = 0;
-  TFichier fichier(std::fopen(chemin.c_str(), "r"));
-  if (!fichier) ErreurFichier(CodeEntreeSortie(errno));
+  TFichier fichier = OuvrirLexique(dossier + NomFichierLexique);
   std::setvbuf(fichier.get(), nullptr, _IOFBF, TailleTamponLecture);
 
   // The keystream starts from the fixed seed, whatever was drawn before.
@@ -194,25 +212,39 @@ void ChargerLexique(const std::string& dossier) {
   TFluxBrouillage flux(GenerateurProgramme());
   ListeVerbes.Vider();
   int enregistrements = 0;
+  bool controleLu = false;
+  TControleLexique attendu, lu;
   std::string ligne;
-  while (LireLigne(fichier.get(), ligne)) {
+  bool coupee = false;
+  while (LireLigne(fichier.get(), ligne, coupee)) {
     for (char& c : ligne) c = static_cast<char>(flux.Debrouiller(static_cast<std::uint8_t>(c)));
-    long modele = 0;
-    if (!LireNombre(Colonnes(ligne, 0, LargeurModele), modele)) ErreurLigne(enregistrements, 0);
-    modele &= 0xFF;  // the model number is stored on 8 bits
-    if (modele == 0) continue;
+    std::uint32_t modele = 0;
+    if (!LireModeleLexique(ligne, modele)) ErreurLigne(enregistrements, ErreurEnregistrement);
+    if (modele == 0) {
+      if (EstLigneControle(ligne)) {
+        if (controleLu || !LireLigneControle(ligne, attendu)) ErreurLigne(enregistrements, ErreurControle);
+        controleLu = true;
+      }
+      continue;
+    }
+    if (!controleLu) ErreurLigne(enregistrements, ErreurControle);
     long numeroLigne = 0;
-    if (!LireNombre(Colonnes(ligne, LargeurModele, LargeurNumeroLigne), numeroLigne) ||
+    if (!ModeleExiste(modele) || !LireNombreLexique(Colonnes(ligne, LargeurModele, LargeurNumeroLigne), numeroLigne) ||
         numeroLigne >= NbLignesParametres)
-      ErreurLigne(enregistrements, 0);
-    const std::string_view infinitif = SansSequenceIncomplete(Colonnes(ligne, DebutInfinitif, LongueurMaxInfinitif));
-    if (infinitif.empty()) ErreurLigne(enregistrements, 0);
-    ListeVerbes.Ajouter(std::string(infinitif),
-                        TRecordVerb::De(static_cast<std::uint32_t>(modele), static_cast<std::uint32_t>(numeroLigne)));
+      ErreurLigne(enregistrements, ErreurEnregistrement);
+    // Only the 60-byte cut may leave a letter unfinished; anything else that is not UTF-8, or a
+    // control character, is damage.
+    std::string_view infinitif = Colonnes(ligne, DebutInfinitif, LongueurMaxInfinitif);
+    if (coupee) infinitif = SansSequenceIncomplete(infinitif);
+    if (infinitif.empty() || ContientControleOuOctetInvalide(infinitif))
+      ErreurLigne(enregistrements, ErreurEnregistrement);
+    lu.Ajouter(ligne);
+    ListeVerbes.Ajouter(std::string(infinitif), TRecordVerb::De(modele, static_cast<std::uint32_t>(numeroLigne)));
     ++enregistrements;
   }
   fichier.reset();
-  if (enregistrements == 0 || ListeVerbes.Count() == 0) ErreurLigne(0, 1);
+  if (enregistrements == 0 || ListeVerbes.Count() == 0) ErreurLigne(0, ErreurLexiqueVide);
+  if (!(lu == attendu)) ErreurLigne(enregistrements, ErreurControle);
   ChercherVerbe(VerbeEtre, "être");
   SemerHasardHorloge();
 }

@@ -70,8 +70,17 @@ extern std::vector<int> IndexGroupe2;
 extern std::vector<int> IndexGroupe3;
 extern bool IndexGroupesValides;  // the two indexes hold the sorted list's verbs
 
+// The second number of the damaged-record message.
+inline constexpr int ErreurEnregistrement = 0;  // a line that is no record: bad number, model or name
+inline constexpr int ErreurLexiqueVide = 1;
+inline constexpr int ErreurControle = 2;  // no check line before the verbs, or verbs that differ from it
+// The code of the message for a lexicon path that is neither a regular file nor a folder.
+inline constexpr int CodeFichierSpecial = 1000;
+
 // Reads verbe00.dat from `dossier` (ending with its separator) into ListeVerbes; raises
-// EInOutError or ERangeError with the French message.
+// EInOutError or ERangeError with the French message. A file that is not a regular file is
+// refused before any read; a file without its check line, or whose verbs do not match it,
+// is refused as damaged.
 void ChargerLexique(const std::string& dossier);
 void ParamVerbeParIndex(TParamVerbe& param, int index);
 void InfoVerbeParIndex(TInfoVerbe& info, int index);

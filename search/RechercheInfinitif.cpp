@@ -200,6 +200,7 @@ int RechercherDansLOrthographe(std::string_view texte) {
   ListeResultats.Vider();
   const std::string texteRecherche = Rogner(Couper(SansDoublesEspaces(texte), LongueurMaxTexte));
   if (texteRecherche.empty()) return crTexteVide;
+  if (ContientControleOuOctetInvalide(texte)) return crIntrouvable;  // no form holds such bytes
   const std::vector<std::string> mots = Mots(texteRecherche);
   if (mots.size() > 3) return crTropDeMots;
 

@@ -42,8 +42,9 @@ extern T_StringObjectList<TDesinence> ListeResultats;
 
 // Searches the typed text, in the spelling in force and, when nothing is found, in the other
 // one (both are right); after crTrouve the results are in ListeResultats (emptied
-// otherwise). Conjugates with the engine: TableConjugaison, VoixCourante and the engine's
-// state hold what its last request left; GenrePronom is kept.
+// otherwise); a text that is not UTF-8 or holds a control character is crIntrouvable.
+// Conjugates with the engine: TableConjugaison, VoixCourante and the engine's state hold
+// what its last request left; GenrePronom is kept.
 int RechercherInfinitif(std::string_view texte);
 // Destroys the lists of the last search and the conjugations kept for the next ones.
 void LibererRecherche();

@@ -33,6 +33,9 @@ std::string LigneLexique(std::uint32_t modele, std::uint32_t ligne, const std::s
 // needed so that no stored byte is a line feed or a carriage return. Bytes past the 60th
 // of a line are copied plain, as loading drops them unread.
 std::string FichierBrouille(const std::vector<std::string>& lignesClaires);
+// The lexicon file: the check line of the given lines (those loading takes as verbs), then
+// the lines, scrambled.
+std::string FichierLexique(const std::vector<std::string>& lignesClaires);
 
 // C++ sources of the generated tables.
 std::string SourceTableParametres(const TLexiqueConstruit& lexique);

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> lignes;
     for (const TVerbeConstruit& v : verbes)
       lignes.push_back(LigneLexique(v.Record.Modele(), v.Record.Ligne(), v.Infinitif));
-    Ecrire(argv[2], FichierBrouille(lignes));
+    Ecrire(argv[2], FichierLexique(lignes));
     Ecrire(argv[3], SourceTableParametres(lexique));
     Ecrire(argv[4], SourceConstructionsVerbe(lexique));
     std::cout << lexique.Verbes.size() << " verbes, " << lexique.LignesUtilisees << " lignes de paramètres, "

@@ -75,8 +75,11 @@ std::uint32_t ValeurListe(const TJetons<N>& jetons, std::string_view texte, int 
 template <std::size_t N>
 std::string TexteListe(const TJetons<N>& jetons, std::uint32_t bits) {
   std::string texte;
-  for (const auto& [jeton, valeur] : jetons)
-    if (bits & valeur) texte += (texte.empty() ? "" : ",") + std::string(jeton);
+  for (const auto& [jeton, valeur] : jetons) {
+    if (!(bits & valeur)) continue;
+    if (!texte.empty()) texte += ',';
+    texte += jeton;
+  }
   return texte.empty() ? std::string(Aucun) : texte;
 }
 

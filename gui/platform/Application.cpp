@@ -20,6 +20,7 @@ struct TModale {
 };
 std::vector<TModale> bouclesModales;
 bool terminee = false;
+bool enFermeture = false;
 bool echelleSurveillee = false;
 
 void EchelleChangee(GObject*, GParamSpec*, gpointer) { FermerPourEchelle(); }
@@ -29,6 +30,7 @@ void EchelleChangee(GObject*, GParamSpec*, gpointer) { FermerPourEchelle(); }
 void DefinirFenetrePrincipale(TFenetre* fenetre) {
   principale = fenetre;
   terminee = false;
+  enFermeture = false;
 }
 TFenetre* FenetrePrincipale() { return principale; }
 
@@ -58,9 +60,12 @@ void CurseurAttente(bool attente) {
 }
 
 void Terminer() {
-  if (terminee) return;
-  terminee = true;
+  if (terminee || enFermeture) return;
+  // The application counts as finished only once the main window has closed: the messages
+  // its closing raises (a settings file it cannot write) must still show.
+  enFermeture = true;
   if (principale) principale->FermerApplication();
+  terminee = true;
   for (auto it = bouclesModales.rbegin(); it != bouclesModales.rend(); ++it) it->Boucle->quit();
   if (Gtk::Main::level() > 0) Gtk::Main::quit();
 }

@@ -29,8 +29,8 @@ bool DemanderAide(int contexte);
 // The hourglass while the program loads; false restores the default cursor.
 void CurseurAttente(bool attente);
 
-// Ends the program: the main window's closing runs (settings written), then every modal
-// loop and the main loop stop.
+// Ends the program: the main window's closing runs (settings written, its messages shown),
+// then every modal loop and the main loop stop.
 void Terminer();
 bool ApplicationTerminee();
 

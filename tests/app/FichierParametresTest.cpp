@@ -280,6 +280,83 @@ TEST_F(FichierParametresTest, EcritureRemplaceLAncienContenu) {
   EXPECT_EQ(Contenu(FichierParametres).size(), TailleFichierParametres);
 }
 
+// A settings file kept elsewhere, with a link in the program's folder: the file is
+// updated and the link stays, whatever the kind of link.
+TEST_F(FichierParametresTest, LienSymboliqueSuivi) {
+  namespace fs = std::filesystem;
+  TDossierTemporaire ailleurs;
+  const fs::path vrai = ailleurs.Chemin() + "reglages.svg";
+  const fs::path relais = ailleurs.Chemin() + "relais";
+  struct TCas {
+    const char* Nom;
+    fs::path Lien;  // what the link in the program's folder holds
+    bool Relais;    // through a second link
+    bool Existe;    // the file already exists
+  };
+  const TCas cas[] = {
+      {"absolute", vrai, false, true},
+      {"relative", fs::relative(vrai, dossier_.Chemin()), false, true},
+      {"chained", relais, true, true},
+      {"to a file yet to be made", vrai, false, false},
+  };
+  for (const TCas& c : cas) {
+    fs::remove(FichierParametres);
+    fs::remove(vrai);
+    fs::remove(relais);
+    if (c.Existe) {
+      Ecrire(vrai.string(), "ancien");
+      fs::permissions(vrai, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    if (c.Relais) fs::create_symlink(vrai, relais);
+    fs::create_symlink(c.Lien, FichierParametres);
+    ReglagesParticuliers();
+    ASSERT_TRUE(EcrireParametres([](const std::string& m) { FAIL() << m; })) << c.Nom;
+    EXPECT_TRUE(fs::is_symlink(FichierParametres)) << c.Nom << ": the link stays";
+    EXPECT_EQ(fs::read_symlink(FichierParametres), c.Lien) << c.Nom;
+    EXPECT_EQ(Contenu(vrai.string()), EncoderParametres()) << c.Nom;
+    if (c.Existe) {
+      EXPECT_EQ(fs::status(vrai).permissions(), fs::perms::owner_read | fs::perms::owner_write) << c.Nom;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(ailleurs.Chemin()), {}), c.Relais ? 2 : 1)
+        << c.Nom << ": no temporary file left behind";
+  }
+}
+
+// Devices and FIFOs where the file should be: written in place or refused with a message,
+// read as an invalid file without waiting; never replaced.
+TEST_F(FichierParametresTest, LienVersUnPeripheriqueOuUneBoucle) {
+  namespace fs = std::filesystem;
+  struct TCas {
+    const char* Cible;
+    const char* Message;  // of the writing; "" when written
+  };
+  const TCas cas[] = {
+      {"/dev/null", ""},  // a way to keep nothing
+      {"/dev/full", "Erreur fichier. Code : 28 (CFG)."},
+      {"/dev/zero", ""},
+  };
+  for (const TCas& c : cas) {
+    fs::remove(FichierParametres);
+    fs::create_symlink(c.Cible, FichierParametres);
+    WindowPlacement.Longueur = LongueurWindowPlacement;  // reading a device leaves zeros
+    std::string message;
+    EXPECT_EQ(EcrireParametres([&](const std::string& m) { message = m; }), !*c.Message) << c.Cible;
+    EXPECT_EQ(message, c.Message) << c.Cible;
+    EXPECT_TRUE(fs::is_symlink(FichierParametres)) << c.Cible;
+    EXPECT_TRUE(fs::is_character_file(c.Cible)) << c.Cible;
+    EXPECT_FALSE(LireParametres([&](const std::string& m) { ADD_FAILURE() << c.Cible << ": " << m; })) << c.Cible;
+  }
+  fs::remove(FichierParametres);
+  ASSERT_EQ(::mkfifo(FichierParametres.c_str(), 0644), 0);
+  EXPECT_FALSE(LireParametres([](const std::string& m) { ADD_FAILURE() << m; })) << "FIFO";
+  fs::remove(FichierParametres);
+  fs::create_symlink(FichierParametres, FichierParametres);
+  WindowPlacement.Longueur = LongueurWindowPlacement;
+  std::string message;
+  EXPECT_FALSE(EcrireParametres([&](const std::string& m) { message = m; }));
+  EXPECT_EQ(message, "Erreur fichier. Code : 40 (CFG).") << "a link to itself";
+}
+
 TEST_F(FichierParametresTest, FichierValideGardeCeQueLesDrapeauxSauvent) {
   ReglagesParticuliers();  // saves the criteria and the identify and agreement options only
   ASSERT_TRUE(DecoderParametres(EncoderParametres()));

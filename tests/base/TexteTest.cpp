@@ -145,3 +145,36 @@ TEST(Texte, CoupesEnOctetsSansCouperUneLettre) {
   EXPECT_EQ(SansSequenceIncomplete("abé"), "abé");
   EXPECT_EQ(SansSequenceIncomplete("a\xE2\x82"), "a");
 }
+
+TEST(Texte, Utf8Valide) {
+  for (const char* valide : {"", "aimer", "haïr", "manœuvrer", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD"})
+    EXPECT_TRUE(EstUtf8Valide(valide)) << valide;
+  // A stray continuation, a lone lead byte, an overlong "/", a surrogate, past U+10FFFF, 0xFF.
+  for (const char* invalide : {"\x80", "a\xC3", "\xC3(er", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                               "a\xFF"
+                               "b"})
+    EXPECT_FALSE(EstUtf8Valide(invalide)) << invalide;
+}
+
+TEST(Texte, ControlesEchappes) {
+  struct Cas {
+    const char* texte;
+    const char* echappe;
+  };
+  const Cas cas[] = {
+      {"aimer", "aimer"},
+      {"s'en aller", "s'en aller"},
+      {"haïr œuvrer", "haïr œuvrer"},
+      {"\x1B[2Jeffacer", "\\x1B[2Jeffacer"},
+      {"a\tb\rc\x7F", "a\\x09b\\x0Dc\\x7F"},
+      {"\xC2\x9B"
+       "31m",
+       "\\xC2\\x9B31m"},  // the C1 control CSI, as UTF-8
+      {"\xC3(er", "\\xC3(er"},
+      {"a\xE2\x82", "a\\xE2\\x82"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(SansControles(c.texte), c.echappe) << c.echappe;
+    EXPECT_EQ(ContientControleOuOctetInvalide(c.texte), std::string(c.texte) != c.echappe) << c.echappe;
+  }
+}

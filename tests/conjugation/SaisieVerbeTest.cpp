@@ -25,6 +25,10 @@ TEST_F(SaisieVerbe, Refus) {
       {"-aimer", rserrcaractereverbe},
       {"sur--aimer", rserrcaractereverbe},
       {"a-b-c-der", rserrcaractereverbe},
+      {"\xC3(er", rserrcaractereverbe},  // not UTF-8
+      {"aim\xE9r", rserrcaractereverbe},
+      {"aimer\x1B[2J", rserrcaractereverbe},  // an escape sequence
+      {"ai\tmer", rserrcaractereverbe},
       {"ami", rserrlongueurverbe},
       {"amical", rserrterminaisonverbe},
       {"tweetir", rserrverbehorsliste},

@@ -81,6 +81,10 @@ TEST_F(DescriptionVerbe, MarquesPronominales) {
   EXPECT_EQ(SansMarquePronominale("laver (se)"), "laver");
   EXPECT_EQ(SansMarquePronominale("absenter (s')"), "absenter");
   EXPECT_EQ(SansMarquePronominale("aimer"), "aimer");
+  // A stray parenthesis, as a forged lexicon can hold: five characters go, never half a letter.
+  EXPECT_EQ(SansMarquePronominale("ab (éé) c"), "ab c");
+  EXPECT_EQ(SansMarquePronominale("av 7( 9être)"), "av tre)");
+  EXPECT_EQ(SansMarquePronominale("ré(abcd"), "rd");
   EXPECT_EQ(InfinitifPronominal("entr'appeler (s')"), "s'entr'appeler");
   EXPECT_EQ(InfinitifPronominal("laver (se)"), "se laver");
   EXPECT_EQ(InfinitifPronominal("aimer"), "aimer");

@@ -1,8 +1,14 @@
-// Loading of verbe00.dat: line rules, damaged records and their messages, sorting and
-// lookups, group indexes.
+// Loading of verbe00.dat: line rules, the check line, damaged records and files and their
+// messages, special files, sorting and lookups, group indexes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 
 #include "lexicon/Lexique.h"
 #include "tests/support/DossierTemporaire.h"
@@ -10,11 +16,16 @@
 
 namespace {
 
+void EcrireFichier(const TDossierTemporaire& dossier, const std::string& contenu) {
+  std::ofstream(dossier.Chemin() + NomFichierLexique, std::ios::binary | std::ios::trunc) << contenu;
+}
+
+// The lines as the writer stores them, after their check line.
 void EcrireLexique(const TDossierTemporaire& dossier, const std::vector<std::string>& lignes,
                    const std::string& finDeLigne = "\n") {
   std::string fichier;
-  for (char c : FichierBrouille(lignes)) fichier += c == '\n' ? finDeLigne : std::string(1, c);
-  std::ofstream(dossier.Chemin() + NomFichierLexique, std::ios::binary) << fichier;
+  for (char c : FichierLexique(lignes)) fichier += c == '\n' ? finDeLigne : std::string(1, c);
+  EcrireFichier(dossier, fichier);
 }
 
 std::string MessageDeChargement(const TDossierTemporaire& dossier) {
@@ -86,6 +97,104 @@ TEST(Lexique, FichierIntrouvable) {
   } catch (const EInOutError& e) {
     EXPECT_STREQ(e.what(), "Chemin d'accès introuvable. (3)");
   }
+}
+
+TEST(Lexique, LigneDeControleEtNomsEtModeles) {
+  const std::vector<std::string> verbes = {"  7   1aimer", "  2   1être"};
+  TControleLexique juste;
+  for (const std::string& v : verbes) juste.Ajouter(v);
+  TControleLexique nombreFaux = juste, crcFaux = juste;
+  ++nombreFaux.NombreVerbes;
+  crcFaux.Crc ^= 1;
+  const std::string controle = LigneControle(juste);
+  const std::string zeroEnTete = std::string(DebutLigneControle) + "0" + controle.substr(DebutLigneControle.size());
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> lignes;  // stored as they are, the check line included
+    const char* message;
+  };
+  const std::string vide = "intervalle : Unité LstVerbe, Enregistrement 0 erroné : erreur 2";
+  const Cas cas[] = {
+      {"juste, après des lignes ignorées", {"  0", "000 12xx", controle, verbes[0], verbes[1]}, "chargé"},
+      {"sans ligne de contrôle (ancien format)", verbes, vide.c_str()},
+      {"contrôle après le premier verbe", {verbes[0], controle, verbes[1]}, vide.c_str()},
+      {"deux lignes de contrôle", {controle, controle, verbes[0], verbes[1]}, vide.c_str()},
+      {"contrôle mal écrit", {zeroEnTete, verbes[0], verbes[1]}, vide.c_str()},
+      {"contrôle tronqué", {controle.substr(0, 10), verbes[0], verbes[1]}, vide.c_str()},
+      {"nombre de verbes faux",
+       {LigneControle(nombreFaux), verbes[0], verbes[1]},
+       "intervalle : Unité LstVerbe, Enregistrement 2 erroné : erreur 2"},
+      {"CRC faux",
+       {LigneControle(crcFaux), verbes[0], verbes[1]},
+       "intervalle : Unité LstVerbe, Enregistrement 2 erroné : erreur 2"},
+  };
+  for (const Cas& c : cas) {
+    TDossierTemporaire dossier;
+    EcrireFichier(dossier, FichierBrouille(c.lignes));
+    EXPECT_EQ(MessageDeChargement(dossier), c.message) << c.nom;
+  }
+
+  // A name that is not UTF-8 or holds a control character, or a model that does not exist,
+  // names its record.
+  for (const char* ligne :
+       {"  7   1aim\xFFr", "  7   1aim\x1B[2Jer", "  7   1aim\rer", "  7   1aim\xC3", "  7   1\xC3\xA9t\xE9",
+        "  7   1a\xED\xA0\x80r", "  7   1a\xC0\xAFr", "  3   1voir", "  5   1voir", "112   1voir", "200   1voir"}) {
+    TDossierTemporaire dossier;
+    EcrireLexique(dossier, {" 25   1aller", ligne, " 40   1voir"});
+    EXPECT_EQ(MessageDeChargement(dossier), "intervalle : Unité LstVerbe, Enregistrement 1 erroné : erreur 0")
+        << "« " << ligne << " »";
+  }
+}
+
+// The program's own lexicon, cut or with one bit changed: refused, unless what loads is
+// exactly the intact list (the change fell in a line that loading skips).
+TEST(Lexique, LexiqueDuProgrammeEndommage) {
+  std::ifstream f(TARNEL_DOSSIER_PROGRAMME + std::string(NomFichierLexique), std::ios::binary);
+  const std::string intact((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  TDossierTemporaire dossier;
+  EcrireFichier(dossier, intact);
+  ASSERT_EQ(MessageDeChargement(dossier), "chargé");
+  const std::vector<std::string> infinitifs = Infinitifs();
+  std::vector<TRecordVerb> records;
+  for (int i = 0; i < ListeVerbes.Count(); ++i) records.push_back(ListeVerbes.Record(i));
+  auto memeListe = [&] {
+    if (Infinitifs() != infinitifs) return false;
+    for (int i = 0; i < ListeVerbes.Count(); ++i)
+      if (ListeVerbes.Record(i).Valeur != records[static_cast<std::size_t>(i)].Valeur) return false;
+    return true;
+  };
+  std::mt19937 hasard(20240517);
+  std::uniform_int_distribution<std::size_t> position(0, intact.size() - 2);  // the last byte is the final line feed
+  int acceptes = 0;
+  for (int essai = 0; essai < 300; ++essai) {
+    std::string endommage = intact;
+    const std::size_t p = position(hasard);
+    const bool coupe = essai < 100;
+    if (coupe)
+      endommage.resize(p);
+    else
+      endommage[p] = static_cast<char>(endommage[p] ^ (1 << (hasard() % 8)));
+    EcrireFichier(dossier, endommage);
+    const std::string message = MessageDeChargement(dossier);
+    if (message == "chargé") {
+      EXPECT_TRUE(memeListe()) << (coupe ? "cut at " : "bit flipped at ") << p << ": a damaged list was loaded";
+      ++acceptes;
+    }
+  }
+  EXPECT_LT(acceptes, 10) << "only flips in skipped lines may leave the list intact";
+}
+
+TEST(Lexique, FichiersSpeciauxRefusesSansAttendre) {
+  TDossierTemporaire dossier;
+  const std::string chemin = dossier.Chemin() + NomFichierLexique;
+  ASSERT_EQ(::mkfifo(chemin.c_str(), 0644), 0);
+  EXPECT_EQ(MessageDeChargement(dossier), "E/S : Erreur (1000) sur fichiers.") << "FIFO";
+  std::filesystem::remove(chemin);
+  std::filesystem::create_symlink("/dev/zero", chemin);
+  EXPECT_EQ(MessageDeChargement(dossier), "E/S : Erreur (1000) sur fichiers.") << "/dev/zero";
+  std::filesystem::remove(chemin);
+  std::filesystem::create_directory(chemin);
+  EXPECT_EQ(MessageDeChargement(dossier), "E/S : Erreur d'entrée-sortie inconnue. (21)") << "folder";
 }
 
 TEST(Lexique, MessagesDesCodesEntreeSortie) {

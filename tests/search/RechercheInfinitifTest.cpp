@@ -73,6 +73,10 @@ TEST_F(RechercheInfinitif, CodesDesSaisiesRefusees) {
       {"ai eu aimé", crDeuxiemeMotEte, ""},
       // "sommes   allé" lies inside "nous sommes allés", whose participle agrees.
       {"sommes allé", crIntrouvable, ""},
+      // Bytes no form holds: not UTF-8, or control characters.
+      {"aim\xC3ons", crIntrouvable, ""},
+      {"aimons\x1B[2J", crIntrouvable, ""},
+      {"ai\taimé", crIntrouvable, ""},
   });
 }
 

@@ -28,7 +28,9 @@ inline std::string LireTout(int descripteur) {
 }
 
 // Standard input and error go through files so that no pipe can fill up while another is read.
-inline TExecution ExecuterCli(std::vector<std::string> arguments, const std::string& entree = "") {
+// Standard output goes to a pipe, or to the file `cheminSortie` (/dev/full...) when one is given.
+inline TExecution ExecuterCli(std::vector<std::string> arguments, const std::string& entree = "",
+                              const char* cheminSortie = nullptr) {
   const std::string programme = std::string(TARNEL_DOSSIER_PROGRAMME) + "tarnel-cli";
   arguments.insert(arguments.begin(), programme);
   std::vector<char*> argv;
@@ -45,7 +47,10 @@ inline TExecution ExecuterCli(std::vector<std::string> arguments, const std::str
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fichierEntree, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, sortie[1], STDOUT_FILENO);
+  if (cheminSortie)
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, cheminSortie, O_WRONLY, 0);
+  else
+    posix_spawn_file_actions_adddup2(&actions, sortie[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, erreurs, STDERR_FILENO);
   posix_spawn_file_actions_addclose(&actions, sortie[0]);
   pid_t pid = 0;

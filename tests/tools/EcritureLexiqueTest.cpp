@@ -104,7 +104,7 @@ TEST(ConstructeurLexique, LignesEtEntreesPartagees) {
   EXPECT_EQ(lexique.EntreesUtilisees, 1);
 }
 
-TEST(ConstructeurLexique, FichierBrouilleSansFinDeLigneEtRelu) {
+TEST(ConstructeurLexique, FichierSansFinDeLigneEtRelu) {
   // Many lines of every byte value make the keystream hit line ends often.
   std::vector<std::string> lignes;
   for (int i = 0; i < 3000; ++i) {
@@ -112,7 +112,7 @@ TEST(ConstructeurLexique, FichierBrouilleSansFinDeLigneEtRelu) {
     for (int j = 0; j < 20; ++j) infinitif += static_cast<char>('a' + (i * 7 + j * 13) % 26);
     lignes.push_back(LigneLexique(7, static_cast<std::uint32_t>(i % NbLignesParametres), infinitif));
   }
-  const std::string fichier = FichierBrouille(lignes);
+  const std::string fichier = FichierLexique(lignes);
   EXPECT_EQ(fichier.find('\r'), std::string::npos);
   TDossierTemporaire dossier;
   std::ofstream(dossier.Chemin() + NomFichierLexique, std::ios::binary) << fichier;

@@ -1,13 +1,19 @@
 // The program's windows under a real display, driven as a user would: the main window's
 // menu, shortcuts, status line and help, the preferences dialog, closing, About and splash.
+#include <fcntl.h>
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -46,6 +52,11 @@ std::string Raccourci(Gtk::MenuItem& article) {
   }
   g_list_free(fermetures);
   return texte;
+}
+
+std::string ContenuDe(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
 std::vector<std::string> LignesDe(const std::string& chemin) {
@@ -500,6 +511,137 @@ TEST_F(TarnelGui, FermetureEnregistreLaPositionEtLesReglages) {
     EXPECT_EQ(WindowPlacement.Haut, 120);
   }
   EXPECT_TRUE(messages_.Liste.empty());
+}
+
+// A settings file the closing cannot write: the message shows in a real box before the
+// program ends, and the former file stays as it was.
+class TarnelGuiEcritureImpossible : public TarnelGui {
+ protected:
+  // Closes with Ctrl+Q; the texts of each box shown meanwhile, each answered with OK.
+  std::vector<std::string> MessagesDeFermeture() {
+    TBoitesReelles boites(messages_);
+    std::vector<std::string> vus;
+    std::function<void()> repondre = [&] {
+      TFenetre* boite = FenetreModaleCourante();
+      if (!boite || !boite->get_visible()) return;
+      vus.push_back(Textes(*boite).front());
+      Cliquer(*BoutonLegende(*boite, "_OK"));
+      EnsuitePendantModal(repondre);  // a second box, if any
+    };
+    EnsuitePendantModal(repondre);
+    Touche(Principale(), GDK_q, GDK_CONTROL_MASK);
+    Traiter();
+    EXPECT_FALSE(Principale().get_visible());
+    EXPECT_TRUE(ApplicationTerminee());
+    return vus;
+  }
+  std::string Reglages() const { return dossier_.Chemin() + NomFichierParametres; }
+};
+
+TEST_F(TarnelGuiEcritureImpossible, DossierOuDisquePlein) {
+  namespace fs = std::filesystem;
+  struct TCas {
+    const char* Nom;
+    std::function<void(const fs::path&)> Preparer;
+    const char* Message;
+  };
+  const TCas cas[] = {
+      {"a folder in the file's place", [](const fs::path& p) { fs::create_directory(p); },
+       "Erreur fichier. Code\u00A0: 21 (CFG)."},
+      {"a full disk", [](const fs::path& p) { fs::create_symlink("/dev/full", p); },
+       "Erreur fichier. Code\u00A0: 28 (CFG)."},
+  };
+  for (const TCas& c : cas) {
+    TearDown();
+    fs::remove_all(Reglages());
+    PreparerAide(LHelpExecutable);
+    c.Preparer(Reglages());
+    Ouvrir();
+    EXPECT_EQ(MessagesDeFermeture(), (std::vector<std::string>{c.Message})) << c.Nom;
+    EXPECT_TRUE(fs::is_directory(Reglages()) || fs::is_symlink(Reglages())) << c.Nom << ": left as it was";
+  }
+}
+
+namespace {
+
+// True when every folder above the path lets others through and the file grants others `droit`.
+bool AccessibleAuxAutres(const std::filesystem::path& chemin, std::filesystem::perms droit) {
+  namespace fs = std::filesystem;
+  for (fs::path p = chemin.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    if ((fs::status(p).permissions() & fs::perms::others_exec) == fs::perms::none) return false;
+  return (fs::status(chemin).permissions() & droit) != fs::perms::none;
+}
+
+// Root may write anywhere: the test runs again as the user nobody, in a child process that
+// starts its own X server. Its result becomes this test's.
+void RelancerCommeNobody(const std::string& test) {
+  const std::string programme = std::filesystem::read_symlink("/proc/self/exe").string();
+  if (!AccessibleAuxAutres(programme, std::filesystem::perms::others_exec) ||
+      !AccessibleAuxAutres(std::string(TARNEL_DOSSIER_PROGRAMME) + NomFichierLexique,
+                           std::filesystem::perms::others_read))
+    GTEST_SKIP() << "run as root, and the build folder is closed to other users: the permission cases "
+                    "need an unprivileged user, run this test as one";
+  if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "run as root without setpriv to drop privileges";
+  TDossierTemporaire maison;
+  std::filesystem::permissions(maison.Chemin(), std::filesystem::perms::all);
+  const std::string journal = maison.Chemin() + "journal";
+  std::vector<std::string> arguments = {"setpriv", "--reuid=65534", "--regid=65534",         "--clear-groups",
+                                        "--",      programme,       "--gtest_filter=" + test};
+  std::vector<std::string> environnement = {"HOME=" + maison.Chemin(), "XDG_DATA_HOME=" + maison.Chemin(),
+                                            "XDG_CONFIG_HOME=" + maison.Chemin(), "LC_ALL=C.UTF-8", "TZ=UTC"};
+  if (const char* path = std::getenv("PATH")) environnement.push_back(std::string("PATH=") + path);
+  auto pointeurs = [](std::vector<std::string>& textes) {
+    std::vector<char*> p;
+    for (std::string& t : textes) p.push_back(t.data());
+    p.push_back(nullptr);
+    return p;
+  };
+  std::vector<char*> argv = pointeurs(arguments), envp = pointeurs(environnement);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = 0;
+  const int lance = posix_spawn(&pid, "/usr/bin/setpriv", &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ASSERT_EQ(lance, 0);
+  int statut = 0;
+  ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+  std::ifstream f(journal);
+  const std::string sortie((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << sortie;
+  EXPECT_NE(sortie.find("[  PASSED  ] 1 test"), std::string::npos) << sortie;
+}
+
+}  // namespace
+
+TEST_F(TarnelGuiEcritureImpossible, FichierOuDossierEnLectureSeule) {
+  if (::geteuid() == 0) return RelancerCommeNobody("TarnelGuiEcritureImpossible.FichierOuDossierEnLectureSeule");
+  namespace fs = std::filesystem;
+  struct TCas {
+    const char* Nom;
+    std::string Chemin;
+    fs::perms Droits;
+    const char* Message;
+  };
+  const TCas cas[] = {
+      {"fichier", Reglages(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+       "Erreur fichier. Code\u00A0: 5 (CFG)."},
+      // The new file is written beside the old one, then renamed over it.
+      {"dossier", dossier_.Chemin(), fs::perms::owner_read | fs::perms::owner_exec,
+       "Erreur inconnue. Code\u00A0: 1217 (CFG)."},
+  };
+  for (const TCas& c : cas) {
+    TearDown();
+    PreparerAide(LHelpExecutable);
+    EcrireReglages();
+    const std::string avant = ContenuDe(Reglages());
+    Ouvrir();
+    fs::permissions(c.Chemin, c.Droits);
+    EXPECT_EQ(MessagesDeFermeture(), (std::vector<std::string>{c.Message})) << c.Nom;
+    fs::permissions(c.Chemin, fs::perms::owner_all);
+    EXPECT_EQ(ContenuDe(Reglages()), avant) << c.Nom << ": the former file is kept";
+  }
 }
 
 TEST_F(TarnelGui, PositionEnregistreeRestaureeSurLEcranSeulement) {

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "app/UtilsFrm.h"
 #include "base/Typographie.h"
@@ -34,9 +35,11 @@ class TPrincipale : public TFenetre {
   ~TPrincipale() override { DefinirFenetrePrincipale(nullptr); }
   void FermerApplication() override {
     ++fermetures;
+    if (pendantFermeture) pendantFermeture();
     hide();
   }
   int fermetures = 0;
+  std::function<void()> pendantFermeture;
 };
 
 TEST(BoiteMessage, TitreBoutonsEtReponse) {
@@ -289,6 +292,25 @@ TEST(Sondes, ProgrammeIntrouvableNArretePasLeProgramme) {
   EXPECT_TRUE(suivi.EnCours());
   suivi.Arreter();
   EXPECT_FALSE(suivi.EnCours());
+}
+
+TEST(TFenetre, LesMessagesDeLaFermetureSeMontrent) {
+  TPrincipale principale;
+  principale.pendantFermeture = [] { BoiteMessage("Erreur fichier. Code : 28 (CFG).", mtError, mbOK); };
+  principale.show();
+  Traiter();
+  std::vector<std::string> textes;
+  EnsuitePendantModal([&] {
+    Gtk::Window* boite = FenetreModaleCourante();
+    ASSERT_NE(boite, nullptr) << "no box shown while closing";
+    textes = Textes(*boite);
+    Cliquer(*BoutonLegende(*boite, "_OK"));
+  });
+  principale.Fermer();
+  Traiter();
+  EXPECT_EQ(textes, (std::vector<std::string>{"Erreur fichier. Code\u00A0: 28 (CFG).", "OK"}));
+  EXPECT_EQ(principale.fermetures, 1);
+  EXPECT_TRUE(ApplicationTerminee());
 }
 
 TEST(Echelle, ChangementDeDensiteFermeLeProgramme) {

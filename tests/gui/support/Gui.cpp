@@ -159,7 +159,8 @@ Gtk::Button* BoutonLegende(Gtk::Widget& racine, const std::string& legende) {
   return trouve;
 }
 
-TMessagesVus::TMessagesVus(TModalResult reponse) : Reponse(reponse) {
+TMessagesVus::TMessagesVus(TModalResult reponse) : Reponse(reponse) { Intercepter(); }
+void TMessagesVus::Intercepter() {
   SubstituerBoiteMessage([this](const TMessageVu& m) {
     Liste.push_back(m);
     return Reponse;

@@ -78,8 +78,21 @@ class TMessagesVus {
  public:
   explicit TMessagesVus(TModalResult reponse = mrOk);
   ~TMessagesVus();
+  // Takes the messages back after real boxes were let through.
+  void Intercepter();
   std::vector<TMessageVu> Liste;
   TModalResult Reponse;
+};
+
+// While it lives, the real message boxes show: a test that must see a box on the screen
+// (not only the call that asks for it) answers it itself.
+class TBoitesReelles {
+ public:
+  explicit TBoitesReelles(TMessagesVus& vus) : vus_(vus) { SubstituerBoiteMessage({}); }
+  ~TBoitesReelles() { vus_.Intercepter(); }
+
+ private:
+  TMessagesVus& vus_;
 };
 
 // The top-level windows of every program on the display that show a title, with the
