@@ -176,7 +176,7 @@ bool EstParPasInvariable(TAccordParPas a);
 TTemps TempsComposeDe(TTemps simple);
 
 const std::string& TextePersonne(TPersonne p);
-// Reads a person label ("2° personne du pluriel"); an unreadable label stops the program
+// Reads a person label ("2e personne du pluriel"); an unreadable label stops the program
 // (exit status 26 for the digit, 27..29 for the number of persons 1..3).
 TPersonne PersonneDuTexte(std::string_view libelle);
 // The tense named by a mood label and a tense label, whatever their capitals; a pair not
