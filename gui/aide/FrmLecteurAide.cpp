@@ -167,7 +167,7 @@ bool TFrmLecteurAide::Charger(const std::string& page) {
   // The table of contents follows the page shown.
   selectionParProgramme_ = true;
   lstSommaire.get_selection()->unselect_all();
-  sommaire_->foreach_iter([&](const Gtk::TreeModel::iterator& ligne) {
+  sommaire_->foreach_iter([&, chemin = chemin](const Gtk::TreeModel::iterator& ligne) {
     if (SeparerAncre(static_cast<std::string>((*ligne)[colonnes_.Page])).first != chemin) return false;
     lstSommaire.get_selection()->select(ligne);
     lstSommaire.scroll_to_row(sommaire_->get_path(ligne));

@@ -107,7 +107,7 @@ TFrmPref::TFrmPref() {
   set_default(btnValidate);
 
   for (auto [bouton, choix] : {std::pair{&rdgChmLHelp, hvLHelpViewer}, {&rdgChmKchmviewer, hvKCHMViewer}})
-    bouton->signal_toggled().connect([this, bouton, choix] {
+    bouton->signal_toggled().connect([this, bouton = bouton, choix = choix] {
       if (bouton->get_active()) rdgChmReaderClick(choix);
     });
   MontrerLecteur(LecteurAideChoisi);

@@ -6,7 +6,7 @@
 TMenuAffichage::TMenuAffichage(std::function<void(TDisplayConjugation)> choisir) : choisir_(std::move(choisir)) {
   for (auto [article, affichage] : {std::pair{&mniTemps, dcTense}, {&mniMode, dcMode}, {&mniGlobal, dcGlobal}}) {
     article->set_draw_as_radio(true);
-    article->signal_activate().connect([this, affichage] {
+    article->signal_activate().connect([this, affichage = affichage] {
       if (!preparation_) choisir_(affichage);
     });
     append(*article);

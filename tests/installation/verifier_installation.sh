@@ -91,6 +91,9 @@ trap 'kill "$serveur" 2>/dev/null || true; rm -rf "$temporaire"' EXIT
 for _ in $(seq 100); do [ -s "$temporaire/affichage" ] && break || sleep 0.1; done
 [ -s "$temporaire/affichage" ] || echec "Xvfb ne démarre pas : $(cat "$temporaire/xvfb.txt")"
 export DISPLAY=":$(head -1 "$temporaire/affichage")"
+# A loaded machine may name the display a moment before a client can open it.
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break || sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || echec "l'affichage $DISPLAY ne s'ouvre pas : $(cat "$temporaire/xvfb.txt")"
 journal=$temporaire/demarrage.txt
 (demarrer "$prefixe") >"$journal" 2>&1 || echec "démarrage depuis $prefixe : $(cat "$journal")"
 [ -f "$HOME/.config/tarnel/tarnel64_lug.svg" ] || echec "les réglages ne sont pas dans le dossier de l'utilisateur"

@@ -298,8 +298,9 @@ void Verifier(const tTableVbCnj& table, TTable sorte, const TVerbeParcouru& verb
         bilan.NonVerifiees.push_back(cellule);
         continue;
       }
-      const auto exception = std::find_if(bilan.Exceptions.begin(), bilan.Exceptions.end(),
-                                          [&](const TException& e) { return e.Excuse(verbe, voixTable, t, p); });
+      const auto exception =
+          std::find_if(bilan.Exceptions.begin(), bilan.Exceptions.end(),
+                       [&, voixTable = voixTable](const TException& e) { return e.Excuse(verbe, voixTable, t, p); });
       if (exception == bilan.Exceptions.end()) {
         bilan.NonExcusees.push_back(cellule + (r.Propose ? "" : " (non proposé)"));
         continue;

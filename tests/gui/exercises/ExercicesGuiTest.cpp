@@ -365,7 +365,8 @@ TEST_F(Exercices, LaFrequenceRestreintLesModeles) {
       EXPECT_LT(apres.size(), avant.size());
       for (const auto& [verbe, nombre] : apres) {
         EXPECT_GT(nombre, 0) << verbe;
-        const auto ancienne = std::find_if(avant.begin(), avant.end(), [&](const auto& l) { return l.first == verbe; });
+        const auto ancienne =
+            std::find_if(avant.begin(), avant.end(), [&, verbe = verbe](const auto& l) { return l.first == verbe; });
         ASSERT_NE(ancienne, avant.end()) << verbe;
         EXPECT_LE(nombre, ancienne->second) << verbe;
       }

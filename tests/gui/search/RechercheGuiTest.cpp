@@ -315,7 +315,7 @@ TEST_F(Recherche, LaSelectionSuitLesOptions) {
       TPosition suivie = Position(s);
       for (const auto& [place, suit] : deplacements) {
         d.move(place.first, place.second);
-        ASSERT_TRUE(Attendre([&] { return PositionServeur(d) == place; }));
+        ASSERT_TRUE(Attendre([&, place = place] { return PositionServeur(d) == place; }));
         if (suit) suivie = place;
         EXPECT_TRUE(Attendre([&] { return Position(s) == suivie && Position(*principale_) == suivie; }))
             << place.first << ", " << place.second;
