@@ -34,9 +34,8 @@ extern std::string TexteAide;
 
 inline constexpr const char* rsmesstestok = "Tout est juste";
 
-// A category label as the exercises show it, its ordinals written 1re, 2e, 3e
-// ("1° personne du singulier" → "1re personne du singulier", "Passé 2° forme" → "Passé 2e forme");
-// a label typed with the older ordinals reads the same way.
+// A label as typed, its older ordinals read as the labels write them, 1re, 2e, 3e
+// (a learner may type «1° personne du singulier» or «Passé 2° forme»).
 std::string LibelleAffiche(std::string_view libelle);
 
 // TexteAide := the group of the verb drawn (as the lexicon lists its model), whether the mood

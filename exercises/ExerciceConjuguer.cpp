@@ -65,8 +65,8 @@ int TExerciceConjuguer::NouvelItem() {
   TexteIdentification(true, false);
   ReponseAttendue.RepInfinitif = Rogner(VerbeCourant.Infinitif);
   ReponseAttendue.RepMode = LibellesModeTemps[TempsTire].Mode;
-  ReponseAttendue.RepTemps = LibelleAffiche(LibellesModeTemps[TempsTire].Temps);
-  ReponseAttendue.RepPersonne = LibelleAffiche(TextePersonne(PersonneTiree));
+  ReponseAttendue.RepTemps = LibellesModeTemps[TempsTire].Temps;
+  ReponseAttendue.RepPersonne = TextePersonne(PersonneTiree);
   ReponseAttendue.RepVoix = LibellesVoix[VoixCourante];
   FormeAttendue = SansDoublesEspaces(TableConjugaison[TempsTire][PersonneTiree]);
   PreparerVerificateur(*verificateur, TempsTire, PersonneTiree);

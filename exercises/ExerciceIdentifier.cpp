@@ -67,11 +67,7 @@ bool PresqueUnDe(const std::vector<std::string>& items, std::string_view texte) 
 }
 
 const std::vector<std::string>& LibellesTempsAffiches() {
-  static const std::vector<std::string> libelles = [] {
-    std::vector<std::string> l;
-    for (const std::string& t : LibellesTemps) l.push_back(LibelleAffiche(t));
-    return l;
-  }();
+  static const std::vector<std::string> libelles(LibellesTemps.begin(), LibellesTemps.end());
   return libelles;
 }
 
@@ -94,11 +90,7 @@ const std::vector<std::string>& ItemsMode() {
 }
 
 const std::vector<std::string>& ItemsPersonne() {
-  static const std::vector<std::string> items = [] {
-    std::vector<std::string> l;
-    for (const std::string& p : LibellesPersonnes) l.push_back(LibelleAffiche(p));
-    return l;
-  }();
+  static const std::vector<std::string> items(LibellesPersonnes.begin(), LibellesPersonnes.end());
   return items;
 }
 
@@ -106,7 +98,7 @@ std::vector<std::string> TempsDuMode(std::string_view mode) {
   std::vector<std::string> temps;
   const int m = IndexDans(ItemsMode(), mode);
   for (int t = 0; t < NbTemps && m >= 0; ++t)
-    if (ModeDuTemps(static_cast<TTemps>(t)) == m) temps.push_back(LibelleAffiche(LibellesModeTemps[t].Temps));
+    if (ModeDuTemps(static_cast<TTemps>(t)) == m) temps.push_back(LibellesModeTemps[t].Temps);
   return temps;
 }
 
@@ -126,8 +118,8 @@ int TExerciceIdentifier::NouvelItem() {
   ReponseAttendue.RepVoix.clear();
   ReponseAttendue.RepInfinitif = Rogner(VerbeCourant.Infinitif);
   ReponseAttendue.RepMode = LibellesModeTemps[TempsTire].Mode;
-  ReponseAttendue.RepTemps = LibelleAffiche(LibellesModeTemps[TempsTire].Temps);
-  ReponseAttendue.RepPersonne = DemanderPersonne ? LibelleAffiche(TextePersonne(PersonneTiree)) : "";
+  ReponseAttendue.RepTemps = LibellesModeTemps[TempsTire].Temps;
+  ReponseAttendue.RepPersonne = DemanderPersonne ? TextePersonne(PersonneTiree) : "";
   TexteIdentification(false, DemanderPersonne);
   ReponseDonnee = {};
   LignesForme = {};
