@@ -57,7 +57,7 @@ struct TControleLexique {
   bool operator==(const TControleLexique&) const = default;
 };
 
-// "  0=8554 1A2B3C4D": model 0, "=", the number of verbs, a blank, the CRC in 8 hexadecimal digits.
+// "  0=8589 1A2B3C4D": model 0, "=", the number of verbs, a blank, the CRC in 8 hexadecimal digits.
 inline constexpr std::string_view DebutLigneControle = "  0=";
 
 inline bool EstLigneControle(std::string_view ligne) { return ligne.starts_with(DebutLigneControle); }

@@ -271,6 +271,7 @@ void EssayerCandidat(std::string_view x) {
   int index;
   if (IndexLexique(x, index)) {
     EnregistrerCandidat(index);
+    EssayerPronominal(x);  // the entry beside it when French has both (ruer, se ruer)
   } else if (SansTrema || ContientTexte("hair", x)) {
     const std::string avecTrema = PremierITrema(x);
     if (IndexLexique(avecTrema, index))

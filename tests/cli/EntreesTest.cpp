@@ -118,7 +118,7 @@ TEST(Entrees, ReponsesRefusees) {
       {"CRLF", {"verifier"}, juste + "\r\n", 0, "", "juste\t"},
       {"exercise answer not UTF-8, then CRLF",
        {"exercice", "conjuguer", "--graine=2", "--items=1"},
-       "il aurait confi\xE9\r\nil aurait confi\x1B\r\n" + tresLongue + "\r\nil aurait confié\r\n",
+       "il aurait confér\xE9\r\nil aurait confér\x1B\r\n" + tresLongue + "\r\nil aurait conféré\r\n",
        0,
        "",
        "Entrez la conjugaison demandée.\n"

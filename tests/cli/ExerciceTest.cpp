@@ -26,10 +26,10 @@ void Transcription(const std::vector<std::string>& arguments, const std::string&
 }
 
 TEST(Exercice, Conjuguer) {
-  Transcription({"conjuguer", "--graine=2", "--items=1"}, "il aurais confié\nil aurait confié\n",
+  Transcription({"conjuguer", "--graine=2", "--items=1"}, "il aurais conféré\nil aurait conféré\n",
                 "Question 1\n"
                 "Voix~: active\n"
-                "Infinitif~: confier\n"
+                "Infinitif~: conférer\n"
                 "Mode~: Conditionnel\n"
                 "Temps~: Passé 1re forme\n"
                 "Personne~: 3e personne du singulier\n"
@@ -41,7 +41,7 @@ TEST(Exercice, Conjuguer) {
                 "Fin de l'exercice~: 1 point pour 1 test.\n");
   // The solution on request, then the next item; the end of input ends the exercise.
   const TExecution e = Exercice({"conjuguer", "--graine=2"}, "?\n");
-  EXPECT_NE(e.Sortie.find(Texte("Solution~: il aurait confié\nTests~: 1, points~: 0.\nQuestion 2\n")),
+  EXPECT_NE(e.Sortie.find(Texte("Solution~: il aurait conféré\nTests~: 1, points~: 0.\nQuestion 2\n")),
             std::string::npos)
       << e.Sortie;
   EXPECT_TRUE(e.Sortie.ends_with(Texte("Fin de l'exercice~: 0 point pour 2 tests.\n"))) << e.Sortie;
@@ -49,10 +49,10 @@ TEST(Exercice, Conjuguer) {
 
 TEST(Exercice, Identifier) {
   Transcription({"identifier", "--graine=6", "--items=1", "--personnes=une"},
-                "solariser ; Conditionnel ; Passé 2e forme ; 2e personne du singulier\n"
-                "solariser;conditionnel;passé 1re forme;2e personne du singulier\n",
+                "solder ; Conditionnel ; Passé 2e forme ; 2e personne du singulier\n"
+                "solder;conditionnel;passé 1re forme;2e personne du singulier\n",
                 "Question 1\n"
-                "  tu aurais solarisé\n"
+                "  tu aurais soldé\n"
                 "Entrez l'infinitif, le mode, le temps et la personne correspondant à la conjugaison.\n"
                 "Ce n'est pas ce temps.\n"
                 "Tests~: 1, points~: 0.\n"
@@ -66,8 +66,8 @@ TEST(Exercice, Grouper) {
                 "1 2 3 1 3 3 1 1 2 0\n1 2 3 1 3 3 1 1 2 3\n1 2\n1 2 3 1 3 3 1 1 2 2\n",
                 "Question 1\n"
                 "Placez chaque verbe dans son groupe.\n"
-                "1. truquer\n2. regarnir\n3. accourir\n4. déchainer\n5. prendre\n6. être\n7. sacrifier\n"
-                "8. effilocher\n9. blondir\n10. fléchir\n"
+                "1. truquer\n2. regarnir\n3. accourir\n4. décerveler\n5. prendre\n6. étreindre\n7. sacrer\n"
+                "8. efflanquer\n9. blondir\n10. fléchir\n"
                 "Il reste un verbe à classer.\n"
                 "Tests~: 1, points~: 0.\n"
                 "Il y a une erreur.\n"
@@ -82,19 +82,19 @@ TEST(Exercice, Grouper) {
 TEST(Exercice, Accorder) {
   Transcription({"accorder", "--graine=3", "--items=1", "--personnes=2"},
                 "moi;moi;moi;moi;moi;moi;moi;moi;moi;moi\n"
-                "moi;moi;elle;lui;toi;moi;moi;lui;elle;toi\n",
+                "moi;moi;elle;lui;toi;moi;lui;elle;toi;toi\n",
                 "Question 1\n"
                 "Complétez avec les pronoms disjoints qui conviennent.\n"
-                "1. C'est … qui hydraterai.\n"
+                "1. C'est … qui hydrolyserai.\n"
                 "2. C'est … qui pestiférai.\n"
                 "3. C'est … qui parachuta.\n"
-                "4. C'est … qui a empoussiéré.\n"
-                "5. C'est … qui as énuméré.\n"
-                "6. C'est … qui rapprêtai.\n"
-                "7. C'est … qui aurai crypté.\n"
-                "8. C'est … qui eut cérébralisé.\n"
-                "9. C'est … qui rétablit.\n"
-                "10. C'est … qui as affligé.\n"
+                "4. C'est … qui a empouvoiré.\n"
+                "5. C'est … qui as envasé.\n"
+                "6. C'est … qui rappointis.\n"
+                "7. C'est … qui eut solennisé.\n"
+                "8. C'est … qui rétablit.\n"
+                "9. C'est … qui as affloué.\n"
+                "10. C'est … qui exhalas.\n"
                 "Ligne 3~: Le pronom ne correspond pas à la conjugaison.\n"
                 "Tests~: 1, points~: 0.\n"
                 "Tout est juste\n"

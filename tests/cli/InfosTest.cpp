@@ -29,11 +29,11 @@ TEST(Infos, Resumes) {
 }
 
 TEST(Infos, EntreeStandardEtRefus) {
-  const TExecution e = Infos({}, "absenter (s')\nami\nse mourir\n\nfinir\n");
+  const TExecution e = Infos({}, "absenter (s')\nami\nse périr\n\nfinir\n");
   EXPECT_EQ(e.Statut, 2);
   EXPECT_EQ(e.Erreurs,
             "ami~: Ce n'est probablement pas un verbe.\n"
-            "se mourir~: Ce verbe ne se conjugue pas à la voix pronominale.\n");
+            "se périr~: Ce verbe ne se conjugue pas à la voix pronominale.\n");
   EXPECT_TRUE(e.Sortie.starts_with("s'absenter\n")) << e.Sortie;
   EXPECT_NE(e.Sortie.find("\n\nfinir\nGroupe~: 2\n"), std::string::npos) << e.Sortie;
   EXPECT_EQ(Infos({"--voix=active", "aimer"}).Statut, 2);

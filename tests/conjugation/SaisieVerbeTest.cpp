@@ -33,7 +33,7 @@ TEST_F(SaisieVerbe, Refus) {
       {"amical", rserrterminaisonverbe},
       {"tweetir", rserrverbehorsliste},
       {"se zorglonner", rserrverbehorsliste},
-      {"se mourir", rserrvoixpronominale},
+      {"se périr", rserrvoixpronominale},
       {"s'aller", nullptr},  // aller takes the pronominal voice (s'en aller)
   };
   for (const Cas& c : cas) {
@@ -68,6 +68,11 @@ TEST_F(SaisieVerbe, Resolution) {
       {"s'entr'appeler", "entr'appeler (s')", vPronominale, 7},
       {"zorglonner", "zorglonner", vActive, 7},
       {"se  souvenir", "souvenir (se)", vPronominale, 26},
+      // French has both: the plain verb and the pronominal entry beside it.
+      {"ruer", "ruer", vActive, 7},
+      {"se ruer", "ruer (se)", vPronominale, 7},
+      {"s'agir", "agir (s')", vPronominale, 22},
+      {"agir", "agir", vActive, 22},
   };
   for (const Cas& c : cas) {
     ASSERT_EQ(ResoudreVerbeSaisi(c.saisie), nullptr) << c.saisie;
@@ -93,7 +98,8 @@ TEST_F(SaisieVerbe, VoixPronominaleSelonLesAttributs) {
       {"se geler", "geler"},                 // td, in, im
       {"s'évanouir", "évanouir (s')"},       // ep
       {"s'antiparasiter", "antiparasiter"},  // none of them
-      {"se mourir", nullptr},                // in
+      {"se périr", nullptr},                 // in
+      {"se mourir", "mourir (se)"},          // in, with an ep entry beside it
       {"se neiger", nullptr},                // in, im
       {"se falloir", nullptr},               // im, il only
   };

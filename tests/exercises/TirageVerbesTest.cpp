@@ -73,10 +73,10 @@ TEST_F(TirageVerbes, CompteParModeleSousLesFiltres) {
     std::size_t tailleAttendue;
   };
   const Filtre filtres[] = {
-      {0, 0, 8554},
+      {0, 0, 8589},
       {FreqDuboisBuyse, 0, 998},
       {FreqEducationNationale, FreqDuboisBuyse, 10},
-      {0, FreqDuboisBuyse | FreqEducationNationale, 7546},
+      {0, FreqDuboisBuyse | FreqEducationNationale, 7581},
       {FreqDictionnaireFondamental, 0, 0},
   };
   for (const Filtre& f : filtres) {
@@ -97,8 +97,8 @@ TEST_F(TirageVerbes, CompteParModeleSousLesFiltres) {
     PreparerTirage(tout);
     EXPECT_EQ(VerbesTirage.size(), f.tailleAttendue);
   }
-  EXPECT_EQ(CompterVerbes(0, 0)[255], 5388);
-  EXPECT_EQ(CompterVerbes(0, 0)[22], 382);
+  EXPECT_EQ(CompterVerbes(0, 0)[255], 5404);
+  EXPECT_EQ(CompterVerbes(0, 0)[22], 389);
   EXPECT_EQ(CompterVerbes(0, 0)[24], 0);
 }
 

@@ -43,12 +43,15 @@ TEST(Candidats, PropositionsAcceptees) {
   CommencerPasse();
   ControleAuxiliaire = false;
   SansTrema = false;
-  for (const char* proposition : {"aimer", "aim", "absenter", "hair", "maudir", "aimer", "xyzer"})
+  for (const char* proposition : {"aimer", "aim", "absenter", "hair", "maudir", "aimer", "xyzer", "ruer"})
     EssayerCandidat(proposition);
   std::vector<std::string> acceptes;
   for (const auto& [infinitif, hypothese] : ListeCandidats) acceptes.push_back(infinitif);
-  // Each once, as listed; a pronominal-only verb with its mark, haïr and maudire restored.
-  EXPECT_EQ(acceptes, (std::vector<std::string>{"aimer", "absenter (s')", "haïr", "maudire"}));
+  // Each once, as listed; a pronominal-only verb with its mark, haïr and maudire restored; a
+  // verb French uses both ways with the pronominal entry beside it.
+  EXPECT_EQ(acceptes, (std::vector<std::string>{"aimer", "absenter (s')", "haïr", "maudire", "ruer", "ruer (se)"}));
+  EXPECT_EQ(ListeCandidats.Chercher("ruer")->Voix, vActive);
+  EXPECT_EQ(ListeCandidats.Chercher("ruer (se)")->Voix, vPronominale);
   EXPECT_EQ(ListeCandidats.Chercher("absenter (s')")->VerbeCandidat.Infinitif, "absenter");
   EXPECT_EQ(ListeCandidats.Chercher("absenter (s')")->Voix, vPronominale);
 

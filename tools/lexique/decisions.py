@@ -4,6 +4,10 @@ at odds, one decision a line with its reason.
 Columns: infinitif, champ, valeur, raison; lines starting with "#" are comments. The fields:
 - exclu: the infinitive stays out of the lexicon (valeur "-");
 - ajout: the infinitive enters although no reference lists it (its columns are decided too);
+- pronominal: French uses the verb both plainly and as an essentially pronominal verb whose
+  voice the plain entry cannot open (se ruer beside ruer): an entry with the pronominal mark
+  is written beside the plain one (valeur "-"); decisions on that entry are written under
+  its marked infinitive ("ruer (se)");
 - reference: "grammalecte" or "verbiste", the reference followed where they disagree;
 - modele, auxiliaire, personnes, temps_simples, temps_composes, accord: the column's value;
 - attributs: "+td,-in" adds and removes attributes; a plain list replaces them;
@@ -16,7 +20,7 @@ Columns: infinitif, champ, valeur, raison; lines starting with "#" are comments.
 import csv
 
 CHAMPS_COLONNES = ("modele", "auxiliaire", "personnes", "temps_simples", "temps_composes", "accord", "attributs")
-CHAMPS = ("exclu", "ajout", "reference", "ecart", "constructions") + CHAMPS_COLONNES
+CHAMPS = ("exclu", "ajout", "pronominal", "reference", "ecart", "constructions") + CHAMPS_COLONNES
 ENTETE = ["infinitif", "champ", "valeur", "raison"]
 
 

@@ -83,15 +83,24 @@ class Import:
         drapeaux = self.sources.drapeaux(infinitif)
         return drapeaux is not None and drapeaux[0] == "2"
 
-    def colonnes(self, infinitif, ref, modele, sr, conjugaisons):
-        decision = self.decisions.de(infinitif)
+    def jumeau(self, infinitif):
+        """The marked infinitive of the essentially pronominal entry beside a plain verb."""
+        return A.marque_pronominale(infinitif, self.h_aspire(infinitif))
+
+    def h_aspire(self, infinitif):
+        return infinitif.startswith("h") and infinitif in self.sources.h_aspire
+
+    def colonnes(self, infinitif, ref, modele, sr, conjugaisons, jumeau=False):
+        """The columns of a verb; with jumeau, those of the essentially pronominal entry written
+        beside the plain one (same forms, its own decisions)."""
+        decision = self.decisions.de(self.jumeau(infinitif) if jumeau else infinitif)
         drapeaux = self.sources.drapeaux(infinitif)
         attributs = A.transitivite(drapeaux, self.sources.jsrealb.get(infinitif))
-        if A.essentiellement_pronominal(drapeaux):
+        if jumeau or A.essentiellement_pronominal(drapeaux):
             attributs = {"ep"}
         if A.drapeau(drapeaux, 6, "m"):
             attributs.add("im")
-        if infinitif.startswith("h") and infinitif in self.sources.h_aspire:
+        if self.h_aspire(infinitif):
             attributs.add("ha")
         if sr:
             attributs.add("sr")
@@ -118,7 +127,7 @@ class Import:
         if A.defectif(personnes, simple, compose, "im" in attributs, A.reciproque(drapeaux)):
             attributs.add("de")
         return {
-            **self.usage(infinitif, pronominal, decision),
+            **self.usage(infinitif, pronominal, decision, jumeau),
             "infinitif": A.marque_pronominale(infinitif, "ha" in attributs) if pronominal else infinitif,
             "modele": modele,
             "auxiliaire": aux,
@@ -130,18 +139,23 @@ class Import:
             "attributs": appliquer_attributs(attributs, decision.get("attributs", "")),
         }
 
-    def usage(self, infinitif, pronominal, decision):
-        """The columns of use: the teaching lists and the constructions."""
+    def usage(self, infinitif, pronominal, decision, jumeau):
+        """The columns of use: the teaching lists and the constructions. The lists name the
+        plain verb, not the pronominal entry beside it, which also takes the "se" frames."""
+        sans_se = not pronominal and "pronominal" in decision
         try:
-            constructions = usage.constructions(self.sources, infinitif, pronominal, decision.get("constructions", ""))
+            constructions = usage.constructions(self.sources, infinitif, pronominal, decision.get("constructions", ""),
+                                                sans_se)
         except ValueError as erreur:
             self.problemes.append(Probleme(infinitif, "constructions", str(erreur)))
             constructions = tables.AUCUNE
-        return {"frequence": usage.frequence(self.sources, infinitif), "constructions": constructions}
+        frequence = "-" if jumeau else usage.frequence(self.sources, infinitif)
+        return {"frequence": frequence, "constructions": constructions}
 
     def executer(self):
         infinitifs = self.infinitifs()
-        presents = set(infinitifs) | self.decisions.verbes("exclu")
+        doubles = self.decisions.verbes("pronominal")
+        presents = set(infinitifs) | self.decisions.verbes("exclu") | {self.jumeau(i) for i in doubles}
         for infinitif, _ in self.decisions.tous():
             if infinitif not in presents:
                 self.problemes.append(
@@ -152,7 +166,8 @@ class Import:
                 self.problemes.append(Probleme(infinitif, "reference", comparaison.decrire(
                     self.sources.formes_grammalecte(infinitif), self.sources.formes_verbiste(infinitif), ref.conflits)))
         choix = self.choisir_modeles(infinitifs, references)
-        entrees = [self.colonnes(i, references[i], *choix[i]) for i in infinitifs if i in choix]
+        entrees = [self.colonnes(i, references[i], *choix[i], jumeau=j)
+                   for i in infinitifs if i in choix for j in (False, True) if not j or i in doubles]
         self.sans_constructions = tables.limiter(entrees, lambda i: usage.rang(self.sources, sans_marque(i)))
         self.verifier(entrees)
         return entrees

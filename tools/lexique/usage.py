@@ -57,9 +57,13 @@ def ajuster(codes, valeur):
     return resultat
 
 
-def constructions(sources, infinitif, pronominal, decision):
-    """The constructions column: "-" or the entry text ("0;12;110;")."""
-    codes = ajuster(retenus(temoins(sources, infinitif, pronominal)), decision)
+def constructions(sources, infinitif, pronominal, decision, sans_se=False):
+    """The constructions column: "-" or the entry text ("0;12;110;"). A plain verb whose
+    pronominal uses have their own entry (sans_se) leaves its "se" frames to that entry."""
+    codes = retenus(temoins(sources, infinitif, pronominal))
+    if sans_se:
+        codes = {c for c in codes if c < K.SE_SEUL}
+    codes = ajuster(codes, decision)
     if pronominal and any(K.SEUL < c <= K.SE_SEUL for c in codes):
         raise ValueError("un verbe essentiellement pronominal n'a que « ∅ » et des constructions en « se »")
     return K.entree(codes) if codes else "-"

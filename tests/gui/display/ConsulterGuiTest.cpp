@@ -146,7 +146,7 @@ TEST_F(Consulter, SaisiesRefuseesAvecLeurMessage) {
       {"ami", "Ce n'est probablement pas un verbe."},
       {"amical", "Un verbe à l'infinitif se termine par~:\n er\n ir\n ïr\n re."},
       {"tweetir", "Ce type de verbe doit appartenir à la liste."},
-      {"se mourir", "Ce verbe ne se conjugue pas\nà la voix pronominale."},
+      {"se périr", "Ce verbe ne se conjugue pas\nà la voix pronominale."},
   };
   DansLaSelection([&](TFrmSelVb& s) {
     for (const TCas& c : cas) {
