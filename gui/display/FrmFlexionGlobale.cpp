@@ -66,20 +66,15 @@ TFrmFlexGlobale::TFrmFlexGlobale() : TFenetreTableau("Conjugaison globale", 69) 
       memos_[m->Temps] = &memo;
       memo.signal_key_press_event().connect([this, &memo](GdkEventKey* e) { return memKeyDown(e, memo); }, false);
       InfobulleColoree(memo, infobulle_, [this, t = m->Temps](int, int) { return IndiceMemo(t); });
-      Gtk::Widget* controle = &memo;
-      if (taille.Defilement) {
-        Gtk::ScrolledWindow& defilement = *Gtk::manage(new Gtk::ScrolledWindow);
-        defilement.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_ALWAYS);
-        defilement.add(memo);
-        defilements_[&memo] = &defilement;
-        controle = &defilement;
-      }
-      controle->set_size_request(taille.Largeur, taille.Hauteur);
+      Gtk::ScrolledWindow& controle =
+          DefilementMemo(memo, taille.Defilement ? Gtk::POLICY_ALWAYS : Gtk::POLICY_AUTOMATIC);
+      defilements_[&memo] = &controle;
+      controle.set_size_request(taille.Largeur, taille.Hauteur);
       Gtk::Label& libelle = *Gtk::manage(new Gtk::Label(std::string(m->Legende)));
       libelle.set_alignment(0, 1);
       Gtk::VBox& case_ = *Gtk::manage(new Gtk::VBox(false, 1));
       case_.pack_start(libelle, Gtk::PACK_SHRINK);
-      case_.pack_start(*controle, Gtk::PACK_SHRINK);
+      case_.pack_start(controle, Gtk::PACK_SHRINK);
       const int colonnes = ColonnesGroupe[g.Mode];
       table.attach(case_, n % colonnes, n % colonnes + 1, n / colonnes, n / colonnes + 1, Gtk::FILL, Gtk::FILL);
       ++n;

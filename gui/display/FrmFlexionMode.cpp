@@ -58,7 +58,8 @@ TFrmFlexMode::TFrmFlexMode() : TFenetreTableau("Conjugaison par mode", 67) {
     Gtk::TextView& memo = memTemps[static_cast<std::size_t>(k)];
     PreparerMemo(memo, PoliceMemo);
     memo.set_name("memTemps" + std::to_string(k + 1));
-    memo.set_size_request(355, 100);
+    Gtk::ScrolledWindow& defilement = DefilementMemo(memo, Gtk::POLICY_AUTOMATIC);
+    defilement.set_size_request(355, 100);
     // The memos hold their six lines: nothing scrolls them away.
     memo.signal_key_press_event().connect(
         [](GdkEventKey* touche) {
@@ -66,7 +67,7 @@ TFrmFlexMode::TFrmFlexMode() : TFenetreTableau("Conjugaison par mode", 67) {
                  touche->keyval == GDK_End || touche->keyval == GDK_Right || touche->keyval == GDK_Down;
         },
         false);
-    gpTemps[static_cast<std::size_t>(BoiteDuMemo(k))].add(memo);
+    gpTemps[static_cast<std::size_t>(BoiteDuMemo(k))].add(defilement);
   }
   CreerPanneau(pnlTemps, 2 * LargeurBoite + 3 * Marge - 338, Ecart);
 

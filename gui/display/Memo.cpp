@@ -1,12 +1,28 @@
 // The read-only memos of the display windows.
 #include "gui/display/Memo.h"
 
+namespace {
+
+// How far the continuation of a wrapped line stands in from its start (a negative indent
+// leaves the first line at the margin and indents the others).
+constexpr int RetraitSuite = 12;
+
+}  // namespace
+
 void PreparerMemo(Gtk::TextView& memo, const std::string& police) {
   memo.set_editable(false);
   memo.set_cursor_visible(false);
-  memo.set_wrap_mode(Gtk::WRAP_NONE);
+  memo.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
   memo.set_left_margin(4);
+  memo.set_indent(-RetraitSuite);
   if (!police.empty()) memo.modify_font(Pango::FontDescription(police));
+}
+
+Gtk::ScrolledWindow& DefilementMemo(Gtk::TextView& memo, Gtk::PolicyType vertical) {
+  Gtk::ScrolledWindow& defilement = *Gtk::manage(new Gtk::ScrolledWindow);
+  defilement.set_policy(Gtk::POLICY_NEVER, vertical);
+  defilement.add(memo);
+  return defilement;
 }
 
 void EcrireLignes(Gtk::TextView& memo, const std::array<std::string, 6>& lignes) {

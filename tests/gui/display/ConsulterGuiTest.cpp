@@ -82,6 +82,23 @@ bool EstBleu(Gtk::Widget& controle) {
   return c.get_red() == 0 && c.get_green() == 0 && c.get_blue() == 65535;
 }
 
+// Every character of the memo lies within its visible width and, once scrolled to, its
+// visible height: a long line wraps and the box scrolls rather than cutting it.
+void VerifierRienNestCoupe(Gtk::TextView& memo, const std::string& quoi) {
+  const Glib::RefPtr<Gtk::TextBuffer> tampon = memo.get_buffer();
+  Gdk::Rectangle visible;
+  memo.get_visible_rect(visible);
+  auto* defilement = dynamic_cast<Gtk::ScrolledWindow*>(memo.get_parent());
+  const double bas = defilement ? defilement->get_vadjustment()->get_upper() : visible.get_y() + visible.get_height();
+  for (Gtk::TextIter i = tampon->begin(); !i.is_end(); i.forward_char()) {
+    Gdk::Rectangle r;
+    memo.get_iter_location(i, r);
+    ASSERT_LE(r.get_x() + r.get_width(), visible.get_x() + visible.get_width())
+        << quoi << " : « " << LigneMemo(memo, i.get_line()) << " »";
+    ASSERT_LE(r.get_y() + r.get_height(), bas) << quoi << " : « " << LigneMemo(memo, i.get_line()) << " »";
+  }
+}
+
 class Consulter : public TProgrammeGui {
  protected:
   static TLignes Lignes(Gtk::TextView& memo) {
@@ -604,6 +621,48 @@ TEST_F(Consulter, FenetreGlobale) {
       Touche(g, GDK_F11);
       EXPECT_EQ(LigneMemo(g.Memo(TpIndPco), 2), "elle est allée");
       Touche(g, GDK_F11);
+    });
+  });
+}
+
+// The longest forms of the lexicon (passive, interro-negative, conditional) in the two
+// displays of fixed boxes.
+TEST_F(Consulter, RienNestCoupe) {
+  DansLaSelection([&](TFrmSelVb& s) {
+    // The tense display's title stands whole below the tense groups, even the longest one.
+    Valider<TFrmFlechir>(s, "se désinstitutionnaliser", [&](TFrmFlechir& f) {
+      Cliquer(*f.sbTemps[TpCndPf2]);
+      ASSERT_EQ(Titre(f), "Passé 2e forme du Conditionnel à la voix pronominale");
+      Gtk::Widget& titre = *f.gbCnj.get_label_widget();
+      int x = 0, y = 0;
+      ASSERT_TRUE(titre.translate_coordinates(f, 0, 0, x, y));
+      for (Gtk::EventBox& groupe : f.gbModes) {
+        int gx = 0, gy = 0;
+        ASSERT_TRUE(groupe.translate_coordinates(f, 0, 0, gx, gy));
+        EXPECT_GE(y, gy + groupe.get_allocation().get_height()) << groupe.get_name();
+      }
+      EXPECT_GE(titre.get_allocation().get_width(), titre.size_request().width);
+      EXPECT_LE(x + titre.get_allocation().get_width(), f.get_allocation().get_width());
+      Touche(f, GDK_v, GDK_MOD1_MASK);  // the information box hidden changes nothing
+      ASSERT_TRUE(titre.translate_coordinates(f, 0, 0, x, y));
+      EXPECT_GE(y, f.gbModes[ModePar].get_allocation().get_y() + f.gbModes[ModePar].get_allocation().get_height());
+      Capturer(f, "temps-titre-long");
+    });
+    ParamGeneral.Affichage = dcGlobal;
+    Valider<TFrmFlexGlobale>(s, "désinstitutionnaliser", [&](TFrmFlexGlobale& g) {
+      for (guint touche : {GDK_F5, GDK_F9}) Touche(g, touche);
+      EXPECT_EQ(LigneMemo(g.Memo(TpCndPf2), 3), AvecInsecables("n'eussions-nous pas été désinstitutionnalisés~?"));
+      for (int t = 0; t < NbTemps; ++t)
+        VerifierRienNestCoupe(g.Memo(static_cast<TTemps>(t)), "globale, temps " + std::to_string(t));
+      Capturer(g, "globale-formes-longues");
+    });
+    ParamGeneral.Affichage = dcMode;
+    Valider<TFrmFlexMode>(s, "désinstitutionnaliser", [&](TFrmFlexMode& m) {
+      for (guint touche : {GDK_F5, GDK_F9}) Touche(m, touche);
+      Touche(m, GDK_c, GDK_MOD1_MASK);
+      for (std::size_t k = 0; k < m.memTemps.size(); ++k)
+        VerifierRienNestCoupe(m.memTemps[k], "par mode, boîte " + std::to_string(k + 1));
+      Capturer(m, "mode-formes-longues");
     });
   });
 }

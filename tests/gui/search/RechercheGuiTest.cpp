@@ -351,6 +351,8 @@ TEST_F(Recherche, RechercheSansResultatEtSesMessages) {
       ASSERT_EQ(messages_.Liste.size(), 1u) << forme;
       EXPECT_EQ(messages_.Liste[0].Texte, MessageRecherche(code)) << forme;
       EXPECT_EQ(messages_.Liste[0].Boutons, mbOK);
+      // The longest of these messages, to be looked at whole in its box.
+      if (code == crPremierMotAvoir) CapturerMessage(r, messages_.Liste[0].Texte, "recherche-premier-mot", messages_);
       messages_.Liste.clear();
       EXPECT_TRUE(r.Resultats().empty()) << forme;
       EXPECT_TRUE(r.LignesDetail().empty()) << forme;
