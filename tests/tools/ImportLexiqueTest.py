@@ -206,6 +206,12 @@ class Constructions(unittest.TestCase):
         self.assertEqual(usage.frequence(s, "v"), "enf")
         with self.assertRaises(ValueError):
             usage.constructions(s, "v", True, "+qqc")
+        # A verb French uses both ways: the plain entry leaves its "se" frames to the
+        # pronominal entry beside it (ruer, se ruer sur qqn).
+        s = self.sources(lg=["∅", "se … sur qqn"])
+        self.assertEqual(usage.constructions(s, "v", False, "", sans_se=True), "0;")
+        self.assertEqual(usage.constructions(s, "v", True, ""), "596;")
+        self.assertEqual(usage.constructions(s, "v", False, ""), "0;596;")
 
     @staticmethod
     def entree(infinitif, constructions):
